@@ -1,0 +1,26 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(POPCORN_SANITIZE)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Helper for test executables: links GoogleTest and registers the cases with CTest.
+find_package(GTest QUIET)
+function(popcorn_add_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main project_options)
+  target_compile_definitions(${name} PRIVATE POPCORN_ASSET_DIR="${POPCORN_ASSET_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "POPCORN_STRICT=1")
+endfunction()
+
+find_package(benchmark QUIET)
+function(popcorn_add_bench name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark project_options)
+  target_compile_definitions(${name} PRIVATE POPCORN_ASSET_DIR="${POPCORN_ASSET_DIR}")
+endfunction()
