@@ -1,0 +1,125 @@
+#include "engine/assets/Image.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/assets/AssetError.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t CHANNELS = 4;
+
+void FlipRows(std::vector<uint8_t>& pixels, int width, int height) {
+    size_t stride = size_t(width) * CHANNELS;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(pixels.begin() + long(size_t(top) * stride), pixels.begin() + long(size_t(top + 1) * stride),
+                         pixels.begin() + long(size_t(bottom) * stride));
+    }
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color32 fill) {
+    if (width < 0 || height < 0) throw std::invalid_argument("image size must not be negative");
+    m_Width = width;
+    m_Height = height;
+    m_Pixels.resize(size_t(width) * size_t(height) * CHANNELS);
+    for (size_t i = 0; i < m_Pixels.size(); i += CHANNELS) {
+        m_Pixels[i] = fill.r;
+        m_Pixels[i + 1] = fill.g;
+        m_Pixels[i + 2] = fill.b;
+        m_Pixels[i + 3] = fill.a;
+    }
+}
+
+Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
+    if (bytes.empty()) throw AssetError(name, "", "not an image: the file is empty");
+    if (bytes.size() > size_t(std::numeric_limits<int>::max())) throw AssetError(name, "", "image file too large");
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
+        stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, int(CHANNELS)),
+        &stbi_image_free);
+    if (!data) {
+        const char* reason = stbi_failure_reason();
+        throw AssetError(name, "", std::string("not a readable image: ") + (reason ? reason : "unknown format"));
+    }
+    Image image;
+    image.m_Width = width;
+    image.m_Height = height;
+    image.m_Pixels.assign(data.get(), data.get() + size_t(width) * size_t(height) * CHANNELS);
+    FlipRows(image.m_Pixels, width, height);
+    return image;
+}
+
+Image Image::LoadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path.string(), "", "file not found or not readable");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(bytes, path.string());
+}
+
+Image Image::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (width < 0 || height < 0 || rgba.size() != size_t(width) * size_t(height) * CHANNELS)
+        throw std::invalid_argument("pixel data does not match the image size");
+    Image image;
+    image.m_Width = width;
+    image.m_Height = height;
+    image.m_Pixels = std::move(rgba);
+    return image;
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+    if (Empty()) throw std::logic_error("cannot encode an empty image");
+    std::vector<uint8_t> topDown = m_Pixels;
+    FlipRows(topDown, m_Width, m_Height);
+    std::vector<uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<uint8_t>*>(context);
+        auto* bytes = static_cast<uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, m_Width, m_Height, int(CHANNELS), topDown.data(),
+                                m_Width * int(CHANNELS)))
+        throw std::runtime_error("PNG encoding failed");
+    return png;
+}
+
+void Image::SavePng(const std::filesystem::path& path) const {
+    std::vector<uint8_t> png = EncodePng();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (out) out.flush();
+    if (!out) throw AssetError(path.string(), "", std::string("could not write the image: ") + std::strerror(errno));
+}
+
+size_t Image::Offset(int x, int y) const {
+    if (!Contains(x, y)) {
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
+                                std::to_string(m_Width) + "x" + std::to_string(m_Height) + " image");
+    }
+    return (size_t(y) * size_t(m_Width) + size_t(x)) * CHANNELS;
+}
+
+Color32 Image::GetPixel32(int x, int y) const {
+    size_t i = Offset(x, y);
+    return {m_Pixels[i], m_Pixels[i + 1], m_Pixels[i + 2], m_Pixels[i + 3]};
+}
+
+void Image::SetPixel(int x, int y, Color32 color) {
+    size_t i = Offset(x, y);
+    m_Pixels[i] = color.r;
+    m_Pixels[i + 1] = color.g;
+    m_Pixels[i + 2] = color.b;
+    m_Pixels[i + 3] = color.a;
+}
+
+} // namespace engine
