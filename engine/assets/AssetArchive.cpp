@@ -199,20 +199,39 @@ double AssetArchive::FloatForWriting(float value) {
     return float(shortest) == value ? shortest : double(value);
 }
 
-Color AssetArchive::ReadColor(const AssetJson& json) {
-    constexpr std::string_view EXPECTED = "a colour (\"#RRGGBB[AA]\" or [r, g, b, a] in 0..1)";
+glm::vec4 AssetArchive::ReadColor(const AssetJson& json) {
     if (json.is_string()) {
-        auto color = Color::FromHex(json.get_ref<const std::string&>());
+        Color32 c = ReadColor32(json);
+        return glm::vec4(c.r, c.g, c.b, c.a) / 255.0f;
+    }
+    if (!json.is_array() || (json.size() != 3 && json.size() != 4)) {
+        FailExpected("a colour (\"#RRGGBB[AA]\" or [r, g, b, a] in 0..1)", json);
+    }
+    glm::vec4 c(0.0f, 0.0f, 0.0f, 1.0f);
+    for (size_t i = 0; i < json.size(); ++i) {
+        PathScope part(*this, i);
+        c[glm::length_t(i)] = ReadFloat(json[i]);
+        // Catches colours written as 0..255.
+        if (c[glm::length_t(i)] < 0.0f || c[glm::length_t(i)] > 1.0f) {
+            Fail("expected a colour channel in 0..1, got " + json[i].dump());
+        }
+    }
+    return c;
+}
+
+Color32 AssetArchive::ReadColor32(const AssetJson& json) {
+    if (json.is_string()) {
+        auto color = Color32::FromHex(json.get_ref<const std::string&>());
         if (!color) Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + json.dump());
         return *color;
     }
-    if (!json.is_array() || (json.size() != 3 && json.size() != 4)) FailExpected(EXPECTED, json);
-    float c[4] = {0, 0, 0, 1};
+    if (!json.is_array() || (json.size() != 3 && json.size() != 4)) {
+        FailExpected("a colour (\"#RRGGBB[AA]\" or [r, g, b, a] in 0..255)", json);
+    }
+    uint8_t c[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < json.size(); ++i) {
         PathScope part(*this, i);
-        c[i] = ReadFloat(json[i]);
-        // Catches colours written as 0..255.
-        if (c[i] < 0.0f || c[i] > 1.0f) Fail("expected a colour channel in 0..1, got " + json[i].dump());
+        ReadInteger(json[i], c[i]);
     }
     return {c[0], c[1], c[2], c[3]};
 }

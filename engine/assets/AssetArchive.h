@@ -18,7 +18,9 @@
 //                                         function found next to the enumeration
 //   glm::vecN / ivecN                     an array of N numbers: [x, y, z]
 //   glm::quat                             an array [x, y, z, w], normalised on read when not unit
-//   Color                                 "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
+//   float colours (any type with float     "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
+//   members r, g, b, a, like the core's Color)
+//   Color32                               "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..255
 //   std::optional<T>                      null or T
 //   std::vector<T>                        an array
 //   maps (std::map, std::unordered_map,   a JSON object {"key": value}, or the two
@@ -57,7 +59,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
-#include "engine/assets/Color.h"
+#include "engine/assets/Color32.h"
 
 namespace engine {
 
@@ -91,6 +93,12 @@ struct IsGlmVec<glm::vec<L, U, Q>> : std::true_type {
 template <class T> inline constexpr bool ALWAYS_FALSE = false;
 
 } // namespace asset_detail
+
+// A colour of four float channels, whatever its type is called.
+template <class T>
+concept FloatColor = std::is_class_v<T> && std::is_same_v<decltype(T::r), float> &&
+                     std::is_same_v<decltype(T::g), float> && std::is_same_v<decltype(T::b), float> &&
+                     std::is_same_v<decltype(T::a), float>;
 
 template <class T>
 concept DescribedRecord = requires(T& value, AssetArchive& archive) { value.Describe(archive); };
@@ -263,7 +271,8 @@ private:
     uint64_t ReadUInt64(const AssetJson& json, uint64_t hi, std::string_view expected);
     float ReadFloat(const AssetJson& json);
     double ReadDouble(const AssetJson& json);
-    Color ReadColor(const AssetJson& json);
+    glm::vec4 ReadColor(const AssetJson& json);
+    Color32 ReadColor32(const AssetJson& json);
     glm::quat ReadQuat(const AssetJson& json);
     static double FloatForWriting(float value);
     void WarnUnknownMembers(const AssetJson& json, const std::vector<std::string>& seen);
@@ -327,8 +336,14 @@ void AssetArchive::ReadValue(const AssetJson& json, T& value) {
         }
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         value = ReadQuat(json);
-    } else if constexpr (std::is_same_v<T, Color>) {
-        value = ReadColor(json);
+    } else if constexpr (std::is_same_v<T, Color32>) {
+        value = ReadColor32(json);
+    } else if constexpr (FloatColor<T>) {
+        glm::vec4 c = ReadColor(json);
+        value.r = c.x;
+        value.g = c.y;
+        value.b = c.z;
+        value.a = c.w;
     } else if constexpr (IsOptional<T>::value) {
         if (json.is_null()) {
             value.reset();
@@ -381,7 +396,9 @@ void AssetArchive::WriteValue(AssetJson& out, const T& value) {
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         out = AssetJson::array();
         for (float c : {value.x, value.y, value.z, value.w}) out.push_back(FloatForWriting(c));
-    } else if constexpr (std::is_same_v<T, Color>) {
+    } else if constexpr (std::is_same_v<T, Color32>) {
+        out = value.ToHex();
+    } else if constexpr (FloatColor<T>) {
         out = AssetJson::array();
         for (float c : {value.r, value.g, value.b, value.a}) out.push_back(FloatForWriting(c));
     } else if constexpr (IsOptional<T>::value) {
@@ -416,7 +433,8 @@ std::string AssetArchive::Expected() {
         bool ints = std::is_integral_v<typename IsGlmVec<T>::Component>;
         return "an array of " + std::to_string(IsGlmVec<T>::LENGTH) + (ints ? " integers" : " numbers");
     } else if constexpr (std::is_same_v<T, glm::quat>) return "an array of 4 numbers [x, y, z, w]";
-    else if constexpr (std::is_same_v<T, Color>) return "a colour (\"#RRGGBB[AA]\" or [r, g, b, a] in 0..1)";
+    else if constexpr (std::is_same_v<T, Color32>) return "a colour (\"#RRGGBB[AA]\" or [r, g, b, a] in 0..255)";
+    else if constexpr (FloatColor<T>) return "a colour (\"#RRGGBB[AA]\" or [r, g, b, a] in 0..1)";
     else if constexpr (IsOptional<T>::value) return Expected<typename T::value_type>() + " or null";
     else if constexpr (IsVector<T>::value) return "a list";
     else if constexpr (MapLike<T>) return "an object or keyData/valueData lists";

@@ -109,7 +109,7 @@ size_t Image::Offset(int x, int y) const {
     return (size_t(y) * size_t(m_Width) + size_t(x)) * CHANNELS;
 }
 
-Color32 Image::GetPixel32(int x, int y) const {
+Color32 Image::GetPixel(int x, int y) const {
     size_t i = Offset(x, y);
     return {m_Pixels[i], m_Pixels[i + 1], m_Pixels[i + 2], m_Pixels[i + 3]};
 }

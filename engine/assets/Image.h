@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Color.h"
+#include "engine/assets/Color32.h"
 
 namespace engine {
 
@@ -32,10 +32,8 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
 
     // Out-of-range coordinates throw std::out_of_range.
-    Color GetPixel(int x, int y) const { return Color::FromColor32(GetPixel32(x, y)); }
-    Color32 GetPixel32(int x, int y) const;
+    Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
-    void SetPixel(int x, int y, Color color) { SetPixel(x, y, color.ToColor32()); }
 
     const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
 

@@ -54,6 +54,8 @@ const BrokenCase BROKEN_CASES[] = {
      "zero quaternion"},
     {"colour written as 0..255", R"({"segments": [], "tint": [255, 128, 0]})", "tint[0]",
      "expected a colour channel in 0..1, got 255"},
+    {"byte colour out of range", R"({"segments": [], "tileKey": [300, 0, 0]})", "tileKey[0]",
+     "expected an integer in 0..255, got 300"},
     {"malformed hex colour", R"({"segments": [], "tint": "#12345"})", "tint", "expected a colour \"#RRGGBB\""},
     {"record given as a list", R"({"segments": [["a"]]})", "segments[0]", "expected an object, got an array"},
     {"map value of the wrong type", R"({"segments": [], "zones": {"shed": {"cost": true}}})", "zones.shed.cost",
@@ -126,6 +128,7 @@ TEST(AssetArchive, ReadsEveryValueForm) {
     LevelConfig level = ReadLevel(R"({
         "cornCount": 3.0,
         "tint": "#FF800080",
+        "tileKey": "#00ff0080",
         "reward": "Star",
         "segments": [{"prefabKey": "Turn", "rotation": [0, 0, 0, 2]}],
         "zones": {"shed": {"cost": 10}, "barn": {"cost": 5, "currency": "Star"}, "attic": {"cost": 1}},
@@ -135,7 +138,8 @@ TEST(AssetArchive, ReadsEveryValueForm) {
         "spawnPoint": null
     })");
     EXPECT_EQ(level.cornCount, 3);
-    EXPECT_EQ(level.tint.ToColor32(), (engine::Color32{255, 128, 0, 128}));
+    EXPECT_EQ(level.tint, (testrecords::Rgba{1.0f, 128 / 255.0f, 0.0f, 128 / 255.0f}));
+    EXPECT_EQ(level.tileKey, (engine::Color32{0, 255, 0, 128}));
     EXPECT_EQ(level.reward, Currency::Star);
     EXPECT_EQ(level.segments[0].rotation, glm::quat(1, 0, 0, 0));  // normalised
     // An object's members arrive in file order.
@@ -170,6 +174,7 @@ TEST(AssetArchive, NestedRecordRoundTrip) {
     level.tutorial = true;
     level.lane = 200;
     level.tint = {0.25f, 0.5f, 0.75f, 0.3f};
+    level.tileKey = {1, 2, 250, 128};
     level.reward = Currency::Star;
     level.segments.push_back({"Start", {1.5f, -2.0f, 3.25f}, glm::normalize(glm::quat(0.9f, 0.1f, 0.3f, 0.2f)), {0.0, 0.25, 1.0}});
     level.segments.push_back({"Finish", {0.0f, 0.0f, 100.0f}, glm::quat(1, 0, 0, 0), {}});

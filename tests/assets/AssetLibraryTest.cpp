@@ -124,7 +124,7 @@ TEST_F(AssetLibraryTest, LoadsImagesThroughTheSameCache) {
     image.SavePng(m_Root / "map.png");
     auto loaded = m_Library.Load<engine::Image>("map.png");
     EXPECT_EQ(loaded->Width(), 2);
-    EXPECT_EQ(loaded->GetPixel32(1, 2), (engine::Color32{10, 20, 30, 255}));
+    EXPECT_EQ(loaded->GetPixel(1, 2), (engine::Color32{10, 20, 30, 255}));
     EXPECT_EQ(m_Library.Load<engine::Image>("map.png"), loaded);
 
     Write("fake.png", "not a png");

@@ -29,15 +29,12 @@ TEST(Image, PixelZeroIsTheBottomLeftOfThePng) {
     // A 2x2 PNG written top row first: red, green / blue, white.
     std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
     Image image = Image::Decode(EncodeTopDown(2, 2, rgba), "grid.png");
-    EXPECT_EQ(image.GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
-    EXPECT_EQ(image.GetPixel32(1, 0), (Color32{255, 255, 255, 128}));
-    EXPECT_EQ(image.GetPixel32(0, 1), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(image.GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
-    engine::Color white = image.GetPixel(1, 0);
-    EXPECT_FLOAT_EQ(white.r, 1.0f);
-    EXPECT_FLOAT_EQ(white.a, 128.0f / 255.0f);
+    EXPECT_EQ(image.GetPixel(0, 0), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(image.GetPixel(1, 0), (Color32{255, 255, 255, 128}));
+    EXPECT_EQ(image.GetPixel(0, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(1, 1), (Color32{0, 255, 0, 255}));
     // A colour key written as hex matches the pixel exactly.
-    EXPECT_EQ(engine::Color::FromHex("#FFFFFF80")->ToColor32(), image.GetPixel32(1, 0));
+    EXPECT_EQ(engine::Color32::FromHex("#ffffff80"), image.GetPixel(1, 0));
 
     EXPECT_THROW(image.GetPixel(2, 0), std::out_of_range);
     EXPECT_THROW(image.GetPixel(0, -1), std::out_of_range);

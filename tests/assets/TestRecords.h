@@ -12,7 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/assets/AssetArchive.h"
-#include "engine/assets/Color.h"
+#include "engine/assets/Color32.h"
 #include "engine/assets/Sprite.h"
 
 namespace testrecords {
@@ -23,6 +23,12 @@ constexpr auto EnumNames(Currency) {
     return std::array{std::pair{Currency::Coin, std::string_view("Coin")},
                       std::pair{Currency::Star, std::string_view("Star")}};
 }
+
+// Shaped like the core's float colour; the archive takes any such type.
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
 
 struct Segment {
     std::string prefabKey;
@@ -82,7 +88,8 @@ struct LevelConfig {
     float heat = 0.5f;
     bool tutorial = false;
     uint8_t lane = 0;
-    engine::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+    Rgba tint;
+    engine::Color32 tileKey{0, 0, 0, 255};
     Currency reward = Currency::Coin;
     std::vector<Segment> segments;
     InsertionOrderedMap<std::string, Zone> zones;
@@ -99,6 +106,7 @@ struct LevelConfig {
         a.Optional("tutorial", tutorial);
         a.Optional("lane", lane);
         a.Optional("tint", tint);
+        a.Optional("tileKey", tileKey);
         a.Optional("reward", reward);
         a.Required("segments", segments);
         a.Optional("zones", zones);
