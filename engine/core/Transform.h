@@ -1,0 +1,107 @@
+#pragma once
+// Transform: placement of a GameObject and its place in the hierarchy.
+// Local position / rotation / scale are stored; the world matrix is cached and
+// recomputed on demand after a change of the node or any ancestor.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    // Hierarchy
+    Transform* GetParent() const { return m_Parent; }
+    // worldPositionStays: keep the world placement (true) or the local values (false).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return m_Children.size(); }
+    Transform* GetChild(size_t index) const { return m_Children.at(index); }
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(int(1u << 30)); }
+    Transform* Root();
+    bool IsChildOf(const Transform* ancestor) const;
+    // Direct child by name, or a "A/B" path below this node.
+    Transform* Find(std::string_view nameOrPath) const;
+    void DetachChildren();
+
+    // Local placement
+    const Vector3& LocalPosition() const { return m_LocalPosition; }
+    const Quaternion& LocalRotation() const { return m_LocalRotation; }
+    const Vector3& LocalScale() const { return m_LocalScale; }
+    void SetLocalPosition(const Vector3& p);
+    void SetLocalRotation(const Quaternion& q);
+    void SetLocalScale(const Vector3& s);
+    Vector3 LocalEulerAngles() const { return QuaternionToEuler(m_LocalRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    // World placement
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const { return QuaternionToEuler(Rotation()); }
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    const Matrix4& LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+
+    Vector3 Forward() const { return Rotation() * Vec3::Forward; }
+    Vector3 Right() const { return Rotation() * Vec3::Right; }
+    Vector3 Up() const { return Rotation() * Vec3::Up; }
+    void SetForward(const Vector3& f) { SetRotation(LookRotation(f, Vec3::Up)); }
+
+    // Movement helpers
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vec3::Up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vec3::Up) { LookAt(target.Position(), worldUp); }
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(Rotation()) * world; }
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+
+    // Bumped whenever the world placement of this node may have changed
+    // (its own change or an ancestor's); systems compare it to skip syncing.
+    uint64_t ChangeVersion() const { return m_Version; }
+    // Set on any change; cleared by whoever consumes it.
+    bool hasChanged = true;
+
+protected:
+    // Called after the world placement changed (RectTransform relayouts).
+    virtual void OnTransformChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void MarkDirty();
+    void UpdateWorld() const;
+    void RemoveChild(Transform* child);
+
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    Vector3 m_LocalPosition{0, 0, 0};
+    Quaternion m_LocalRotation{1, 0, 0, 0};
+    Vector3 m_LocalScale{1, 1, 1};
+    mutable Matrix4 m_World{1.0f};
+    mutable Quaternion m_WorldRotation{1, 0, 0, 0};
+    mutable bool m_Dirty = true;
+    uint64_t m_Version = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+// A frame in steady state allocates nothing: counts every operator new.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Core.h"
+#include "engine/core/HeadlessDriver.h"
+
+namespace {
+std::atomic<long> g_Allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+class Busy : public Component {
+public:
+    float acc = 0;
+    void FixedUpdate() override { acc += Time::deltaTime(); }
+    void Update() override { GetTransform()->Rotate({0, 1, 0}); }
+    void LateUpdate() override { acc *= 0.5f; }
+    Routine Loop() {
+        for (;;) co_await Wait(0.05f);
+    }
+};
+
+TEST(Allocation, SteadyStateFrameAllocatesNothing) {
+    Engine engine;
+    HeadlessDriver driver(engine);
+    for (int i = 0; i < 200; ++i) {
+        auto* b = GameObject::Create("B" + std::to_string(i))->AddComponent<Busy>();
+        if (i % 10 == 0) b->StartRoutine(b->Loop());
+    }
+    Input::OnFingerUpdate().Add([](const Finger&) {});
+    driver.Frames(10);  // warm up: starts, list merges
+    long before = g_Allocations.load();
+    driver.Frames(100);
+    EXPECT_EQ(g_Allocations.load() - before, 0);
+}
+
+} // namespace
