@@ -1,0 +1,137 @@
+#include "engine/platform/AtomicFile.h"
+
+#include "engine/core/Log.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc {};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path file, IFileSystem& fileSystem)
+    : m_Path(std::move(file)), m_FileSystem(&fileSystem) {}
+
+std::filesystem::path AtomicFile::BackupPath() const { return WithSuffix(m_Path, ".bak"); }
+std::filesystem::path AtomicFile::TempPath() const { return WithSuffix(m_Path, ".tmp"); }
+
+AtomicFile::Source AtomicFile::Read(const Parser& parser) {
+    m_MainDamaged = false;
+    std::string content;
+    std::string mainProblem;
+    std::error_code error = m_FileSystem->ReadAll(m_Path, content);
+    const bool mainMissing = error == std::errc::no_such_file_or_directory;
+    if (!error) {
+        mainProblem = parser(content);
+        if (mainProblem.empty()) return Source::Main;
+    } else if (!mainMissing) {
+        mainProblem = error.message();
+    }
+
+    const std::filesystem::path backup = BackupPath();
+    std::string backupProblem;
+    error = m_FileSystem->ReadAll(backup, content);
+    const bool backupMissing = error == std::errc::no_such_file_or_directory;
+    if (!error) {
+        backupProblem = parser(content);
+    } else if (!backupMissing) {
+        backupProblem = error.message();
+    }
+
+    if (!mainMissing) SetAside(m_Path, mainProblem);
+    if (!backupMissing && backupProblem.empty()) {
+        Log::Warning((mainMissing ? m_Path.string() + " is missing"
+                                  : m_Path.string() + " could not be read") +
+                     "; loaded the backup " + backup.string());
+        return Source::Backup;
+    }
+    if (!backupMissing) SetAside(backup, backupProblem);
+    if (!mainMissing || !backupMissing)
+        Log::Error("No readable copy of " + m_Path.string() + "; continuing from defaults");
+    return Source::None;
+}
+
+void AtomicFile::SetAside(const std::filesystem::path& file, const std::string& reason) {
+    const std::string base = file.string() + ".corrupt-" + UtcStamp();
+    std::filesystem::path target = base;
+    for (int n = 1; m_FileSystem->Exists(target); ++n) target = base + "-" + std::to_string(n);
+    std::error_code error = m_FileSystem->Rename(file, target);
+    if (error) {
+        if (file == m_Path) m_MainDamaged = true;
+        Log::Error("Damaged file " + file.string() + " (" + reason +
+                   ") could not be moved aside: " + error.message());
+        return;
+    }
+    Log::Error("Damaged file " + file.string() + " (" + reason + ") moved aside to " +
+               target.string());
+}
+
+bool AtomicFile::Fail(std::string_view step, std::error_code error) {
+    m_LastError = std::string(step) + " failed: " + error.message();
+    Log::Error("Could not write " + m_Path.string() + ": " + m_LastError +
+               "; the previous copy is kept");
+    return false;
+}
+
+bool AtomicFile::Write(std::string_view content) {
+    m_LastError.clear();
+    if (content.empty())
+        return Fail("empty write", std::make_error_code(std::errc::invalid_argument));
+
+    const std::filesystem::path temp = TempPath();
+    IFileSystem::Handle handle = -1;
+    if (auto error = m_FileSystem->OpenForWrite(temp, handle)) return Fail("open", error);
+
+    auto abandon = [&](std::string_view step, std::error_code error, bool close) {
+        if (close) m_FileSystem->Close(handle);
+        m_FileSystem->Remove(temp);
+        return Fail(step, error);
+    };
+
+    std::string_view rest = content;
+    while (!rest.empty()) {
+        std::size_t written = 0;
+        std::error_code error = m_FileSystem->Write(handle, rest, written);
+        if (!error && written == 0) error = std::make_error_code(std::errc::io_error);
+        if (error) return abandon("write", error, true);
+        rest.remove_prefix(written);
+    }
+    if (auto error = m_FileSystem->Sync(handle)) return abandon("fsync", error, true);
+    if (auto error = m_FileSystem->Close(handle)) return abandon("close", error, false);
+
+    const std::filesystem::path backup = BackupPath();
+    bool rotated = false;
+    if (!m_MainDamaged && m_FileSystem->Exists(m_Path)) {
+        if (auto error = m_FileSystem->Rename(m_Path, backup))
+            return abandon("rename to backup", error, false);
+        rotated = true;
+    }
+    if (auto error = m_FileSystem->Rename(temp, m_Path)) {
+        // Put the old file back so the main name keeps its content; if even
+        // that fails, the reader finds it as the backup.
+        if (rotated) m_FileSystem->Rename(backup, m_Path);
+        return abandon("rename", error, false);
+    }
+    m_MainDamaged = false;
+    if (auto error = m_FileSystem->SyncFolder(m_Path.parent_path()))
+        return Fail("folder fsync", error);
+    return true;
+}
+
+} // namespace engine

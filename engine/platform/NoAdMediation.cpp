@@ -1,0 +1,17 @@
+#include "engine/platform/NoAdMediation.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void NoAdMediation::ShowInterstitial(std::string_view placement) {
+    Log::Info("Ads: no ad network attached; interstitial \"" + std::string(placement) +
+              "\" stays pending");
+}
+
+void NoAdMediation::ShowRewardedVideo(std::string_view placement) {
+    Log::Info("Ads: no ad network attached; rewarded video \"" + std::string(placement) +
+              "\" stays pending");
+}
+
+} // namespace engine

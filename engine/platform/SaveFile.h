@@ -1,0 +1,115 @@
+#pragma once
+// The save file ("gameData.es3"): a JSON object whose every key holds
+//   {"__type": "<tag>", "value": <JSON of the value>}
+// It is read into memory once (ReadFromDisk), read and written there, and
+// written back whole by Commit. Values are stored as serialised copies: Save
+// takes a snapshot and every Load returns a fresh object.
+//
+// Reading a key with another type than it holds throws SaveTypeMismatch,
+// naming the file, the key and both types. A damaged file is set aside and
+// the store starts empty (see AtomicFile). Main thread only.
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/SaveTypeTag.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SaveFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SaveTypeMismatch : public SaveFileError {
+public:
+    SaveTypeMismatch(const std::filesystem::path& file, std::string key, std::string storedType,
+                     std::string requestedType);
+
+    const std::string& Key() const { return m_Key; }
+    const std::string& StoredType() const { return m_StoredType; }
+    const std::string& RequestedType() const { return m_RequestedType; }
+
+private:
+    std::string m_Key;
+    std::string m_StoredType;
+    std::string m_RequestedType;
+};
+
+class SaveFile {
+public:
+    static constexpr std::string_view TYPE_FIELD = "__type";
+    static constexpr std::string_view VALUE_FIELD = "value";
+
+    explicit SaveFile(std::filesystem::path file, IFileSystem& fileSystem = DefaultFileSystem());
+
+    // Replaces the in-memory copy with the file's content (empty when the
+    // file is missing or damaged).
+    void ReadFromDisk();
+    // Writes the in-memory copy whole; false when it could not (logged, and
+    // the previous file is kept).
+    bool Commit();
+
+    template <SaveValue T>
+        requires(!std::is_convertible_v<T, std::string_view>)
+    void Save(std::string_view key, const T& value) {
+        Put(key, SaveTypeTag<T>::VALUE, nlohmann::json(value));
+    }
+    void Save(std::string_view key, std::string_view text) {
+        Put(key, SaveTypeTag<std::string>::VALUE, nlohmann::json(text));
+    }
+
+    // Throws SaveFileError when the key is absent.
+    template <SaveValue T>
+    T Load(std::string_view key) const {
+        if (!KeyExists(key)) throw SaveFileError(Describe(key) + " is not stored");
+        return Read<T>(key);
+    }
+    // The default when the key is absent; the default is not stored.
+    template <SaveValue T>
+    T Load(std::string_view key, const T& defaultValue) const {
+        if (!KeyExists(key)) return defaultValue;
+        return Read<T>(key);
+    }
+    std::string Load(std::string_view key, const char* defaultValue) const {
+        return Load<std::string>(key, std::string(defaultValue));
+    }
+
+    bool KeyExists(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    std::vector<std::string> Keys() const;
+    // The tag and the JSON text of a stored value (for dumps); empty when absent.
+    std::string TypeOf(std::string_view key) const;
+    std::string ValueText(std::string_view key) const;
+
+    const std::filesystem::path& Path() const { return m_File.Path(); }
+
+private:
+    void Put(std::string_view key, std::string_view type, nlohmann::json value);
+    const nlohmann::json* Find(std::string_view key) const;
+    // The stored value after checking its type tag.
+    const nlohmann::json& Checked(std::string_view key, std::string_view type) const;
+    std::string Describe(std::string_view key) const;
+
+    template <class T>
+    T Read(std::string_view key) const {
+        const nlohmann::json& value = Checked(key, SaveTypeTag<T>::VALUE);
+        try {
+            return value.get<T>();
+        } catch (const nlohmann::json::exception& error) {
+            throw SaveFileError(Describe(key) + " does not hold a valid " +
+                                std::string(SaveTypeTag<T>::VALUE) + ": " + error.what());
+        }
+    }
+
+    AtomicFile m_File;
+    nlohmann::json m_Entries = nlohmann::json::object();
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The type tag written beside every value of the save file, so that a key is
+// read back as the type it was stored with.
+//
+// Built-in values have fixed tags. A record declares its JSON form with one
+// nlohmann declaration and its tag with one constant:
+//
+//   struct Payload {
+//       int Level = 1;
+//       int Attempt = 0;
+//       static constexpr std::string_view SAVE_TYPE_TAG = "GameLevelManager.Payload";
+//       NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Payload, Level, Attempt)
+//   };
+//
+// (or specialise SaveTypeTag<T> for a type that cannot carry the constant).
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+template <class T>
+struct SaveTypeTag {};
+
+template <class T>
+    requires requires {
+        { T::SAVE_TYPE_TAG } -> std::convertible_to<std::string_view>;
+    }
+struct SaveTypeTag<T> {
+    static constexpr std::string_view VALUE = T::SAVE_TYPE_TAG;
+};
+
+template <> struct SaveTypeTag<int> { static constexpr std::string_view VALUE = "int"; };
+template <> struct SaveTypeTag<std::int64_t> { static constexpr std::string_view VALUE = "long"; };
+template <> struct SaveTypeTag<bool> { static constexpr std::string_view VALUE = "bool"; };
+template <> struct SaveTypeTag<float> { static constexpr std::string_view VALUE = "float"; };
+template <> struct SaveTypeTag<double> { static constexpr std::string_view VALUE = "double"; };
+template <> struct SaveTypeTag<std::string> { static constexpr std::string_view VALUE = "string"; };
+
+template <class T>
+concept SaveValue = requires {
+    { SaveTypeTag<T>::VALUE } -> std::convertible_to<std::string_view>;
+};
+
+} // namespace engine
