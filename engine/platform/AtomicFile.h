@@ -34,7 +34,9 @@ public:
     Source Read(const Parser& parser);
 
     // False (with the reason logged and kept in LastError) when the new content
-    // could not be made durable; what was on disk before is kept.
+    // could not be made durable; what was on disk before is kept. After a
+    // failed folder fsync the new content is in place but may not survive a
+    // power cut, so that too reports false.
     bool Write(std::string_view content);
 
     const std::filesystem::path& Path() const { return m_Path; }

@@ -1,5 +1,6 @@
 #include "engine/platform/SaveFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/JsonFile.h"
 
 namespace engine {
@@ -15,9 +16,18 @@ SaveTypeMismatch::SaveTypeMismatch(const std::filesystem::path& file, std::strin
 SaveFile::SaveFile(std::filesystem::path file, IFileSystem& fileSystem)
     : m_File(std::move(file), fileSystem) {}
 
-void SaveFile::ReadFromDisk() { m_Entries = ReadJsonObject(m_File); }
+void SaveFile::ReadFromDisk() {
+    m_Entries = ReadJsonObject(m_File);
+    m_Read = true;
+}
 
-bool SaveFile::Commit() { return WriteJsonObject(m_File, m_Entries); }
+bool SaveFile::Commit() {
+    if (!m_Read) {
+        Log::Error("Commit of " + Path().string() + " refused: the file was never read");
+        return false;
+    }
+    return WriteJsonObject(m_File, m_Entries);
+}
 
 void SaveFile::Put(std::string_view key, std::string_view type, nlohmann::json value) {
     nlohmann::json entry = nlohmann::json::object();

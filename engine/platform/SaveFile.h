@@ -52,7 +52,8 @@ public:
     // file is missing or damaged).
     void ReadFromDisk();
     // Writes the in-memory copy whole; false when it could not (logged, and
-    // the previous file is kept).
+    // the previous file is kept). Refused before ReadFromDisk, which would
+    // replace the file's keys by only those saved since.
     bool Commit();
 
     template <SaveValue T>
@@ -110,6 +111,7 @@ private:
 
     AtomicFile m_File;
     nlohmann::json m_Entries = nlohmann::json::object();
+    bool m_Read = false;
 };
 
 } // namespace engine

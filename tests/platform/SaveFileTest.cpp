@@ -91,6 +91,22 @@ TEST_F(SaveFileTest, ValuesAreCopiesAndUncommittedChangesDoNotReachTheDisk) {
     EXPECT_EQ(Open().Load("level", LevelPayload {1, 0, {}}).Level, 1);
 }
 
+TEST_F(SaveFileTest, OddInputNeverLosesACommit) {
+    SaveFile file = Open();
+    file.Save("name", "Bad \xFF byte");
+    file.Save("n", 1);
+    ASSERT_TRUE(file.Commit()); // invalid UTF-8 is replaced, not thrown
+    EXPECT_EQ(Open().Load<std::string>("name"), "Bad \xEF\xBF\xBD byte");
+
+    // A store that was never read may not overwrite the file.
+    SaveFile unread(m_Folder / "gameData.es3");
+    unread.Save("n", 2);
+    LogCapture log;
+    EXPECT_FALSE(unread.Commit());
+    EXPECT_TRUE(log.Contains("never read")) << log.Text();
+    EXPECT_EQ(Open().Keys(), (std::vector<std::string> {"n", "name"}));
+}
+
 TEST_F(SaveFileTest, ReadingWithAnotherTypeNamesTheKeyAndBothTypes) {
     SaveFile file = Open();
     file.Save("level", LevelPayload {});
