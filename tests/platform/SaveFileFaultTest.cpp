@@ -24,6 +24,8 @@ struct Fault {
     int generationAfter;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class SaveFileFaultTest : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(SaveFileFaultTest, KeepsThePreviousContent) {
