@@ -71,6 +71,7 @@ Engine::~Engine() {
     m_Objects.clear();
     m_DeadComponents.clear();
     m_DeadObjects.clear();
+    while (!m_Services.empty()) m_Services.pop_back();
     s_Current = nullptr;
 }
 

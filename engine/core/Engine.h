@@ -83,6 +83,23 @@ public:
     // Logs the exception in flight; rethrows it in strict mode.
     void ReportException(const Component* c, const char* callback);
 
+    // Per-engine systems (physics world, tweens, UI, renderer, ...): created on
+    // first use, destroyed with the engine after every object, newest first.
+    template <class T>
+    T& Service() {
+        if (T* found = FindService<T>()) return *found;
+        auto owned = std::make_shared<T>();
+        T* raw = owned.get();
+        m_Services.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return *raw;
+    }
+    template <class T>
+    T* FindService() const {
+        for (auto& s : m_Services)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.ptr.get());
+        return nullptr;
+    }
+
     size_t ObjectCount() const { return m_Objects.size(); }
     size_t RoutineCount() const { return m_Routines.size(); }
     TimeState& TimeData() { return m_Time; }
@@ -222,6 +239,12 @@ private:
 
     Event<bool> m_FocusChanged;
     Event<> m_Quitting;
+
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> ptr;
+    };
+    std::vector<ServiceSlot> m_Services;
 
     std::unique_ptr<SceneSystem> m_Scenes;
     std::unique_ptr<Registries> m_Regs;

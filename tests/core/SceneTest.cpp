@@ -98,6 +98,23 @@ TEST_F(Scenes, TemplatesInstantiateFreshCopiesAndUnknownNamesThrow) {
     }
 }
 
+struct CountingService {
+    static inline int alive = 0;
+    CountingService() { ++alive; }
+    ~CountingService() { --alive; }
+};
+
+TEST(EngineServices, CreatedOnceOnFirstUseAndDestroyedWithTheEngine) {
+    {
+        Engine e;
+        EXPECT_EQ(e.FindService<CountingService>(), nullptr);
+        CountingService& a = e.Service<CountingService>();
+        EXPECT_EQ(&a, &e.Service<CountingService>());
+        EXPECT_EQ(CountingService::alive, 1);
+    }
+    EXPECT_EQ(CountingService::alive, 0);
+}
+
 class FocusWatcher : public Component {
 public:
     std::vector<bool> focus;
