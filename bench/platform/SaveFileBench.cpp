@@ -34,6 +34,12 @@ std::filesystem::path BenchFolder(const char* name) {
     return folder;
 }
 
+void RemoveBenchFolder(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::error_code ignored;
+    std::filesystem::remove(folder.parent_path(), ignored); // only when empty
+}
+
 ZonePayload Record(int i) { return {i, i * 37, i / 200.0f, i % 3 == 0, "Zone_" + std::to_string(i)}; }
 
 void BM_SaveFileCommit200(benchmark::State& state) {
@@ -45,7 +51,7 @@ void BM_SaveFileCommit200(benchmark::State& state) {
         if (!file.Commit()) state.SkipWithError("commit failed");
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder / "gameData.es3"));
-    std::filesystem::remove_all(folder);
+    RemoveBenchFolder(folder);
 }
 
 void BM_FloorDumpWriteFsyncRename200(benchmark::State& state) {
@@ -63,7 +69,7 @@ void BM_FloorDumpWriteFsyncRename200(benchmark::State& state) {
             state.SkipWithError("write failed");
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
-    std::filesystem::remove_all(folder);
+    RemoveBenchFolder(folder);
 }
 
 BENCHMARK(BM_SaveFileCommit200)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
