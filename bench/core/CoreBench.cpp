@@ -49,6 +49,6 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
 BENCHMARK_MAIN();

@@ -22,6 +22,7 @@
 // class, then in creation order.
 // A callback that throws is caught, logged with the class, the object's path
 // and the message, and the frame goes on (strict mode rethrows).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ public:
 
     Component() = default;
     ~Component() override = default;
+
+    // Components of one class are allocated side by side (see ComponentMemory.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // Lifecycle; see the order above.
     virtual void Awake() {}

@@ -125,6 +125,24 @@ void Engine::RunHooks(EnginePhase phase, float dt) {
 
 // ---------------------------------------------------------------- frame
 
+template <class Call>
+void Engine::RunPhase(PhaseList& list, Call call, const char* name) {
+    MergePending(list);
+    const size_t n = list.items.size();
+    Component* const* items = list.items.data();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = items[i];
+        if (c->m_ActiveAndEnabled && c->m_Started) {
+            try {
+                call(c);
+            } catch (...) {
+                ReportException(c, name);
+            }
+        }
+    }
+}
+
+
 void Engine::Tick(float realDeltaSeconds) {
     m_InFrame = true;
     struct Done {
@@ -150,18 +168,18 @@ void Engine::Tick(float realDeltaSeconds) {
     while (t.fixedDeltaTime > 0 && t.fixedAccumulator >= double(t.fixedDeltaTime) - 1e-6) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.inFixedStep = true;
-        RunPhase(m_FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
+        RunPhase(m_FixedUpdate, [](Component* c) { c->FixedUpdate(); }, "FixedUpdate");
         RunHooks(EnginePhase::FixedStep, t.fixedDeltaTime);
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = false;
     }
 
     RunStarts();
-    RunPhase(m_Update, &Component::Update, "Update");
+    RunPhase(m_Update, [](Component* c) { c->Update(); }, "Update");
     StepRoutines();
     StepInvokes();
     RunHooks(EnginePhase::AfterUpdate, t.deltaTime);
-    RunPhase(m_LateUpdate, &Component::LateUpdate, "LateUpdate");
+    RunPhase(m_LateUpdate, [](Component* c) { c->LateUpdate(); }, "LateUpdate");
     RunHooks(EnginePhase::AfterLateUpdate, t.deltaTime);
     RunHooks(EnginePhase::Render, t.deltaTime);
     ProcessDestroys();
@@ -182,22 +200,6 @@ void Engine::MergePending(PhaseList& list) {
     list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
     list.pending.clear();
     std::inplace_merge(list.items.begin(), list.items.begin() + std::ptrdiff_t(mid), list.items.end(), key);
-}
-
-void Engine::RunPhase(PhaseList& list, void (Component::*fn)(), const char* name) {
-    MergePending(list);
-    const size_t n = list.items.size();
-    Component* const* items = list.items.data();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = items[i];
-        if (c->m_ActiveAndEnabled && c->m_Started) {
-            try {
-                (c->*fn)();
-            } catch (...) {
-                ReportException(c, name);
-            }
-        }
-    }
 }
 
 void Engine::QueueStart(Component* c) {

@@ -179,7 +179,8 @@ private:
         std::shared_ptr<detail::Anchor> target;
     };
 
-    void RunPhase(PhaseList& list, void (Component::*fn)(), const char* name);
+    template <class Call>
+    void RunPhase(PhaseList& list, Call call, const char* name);
     void MergePending(PhaseList& list);
     void RunStarts();
     void RunHooks(EnginePhase phase, float dt);
