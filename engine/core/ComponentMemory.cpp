@@ -14,6 +14,7 @@
 #endif
 
 namespace engine {
+#ifndef ENGINE_PLAIN_COMPONENT_HEAP
 namespace {
 
 constexpr size_t GRAIN = 16;
@@ -40,6 +41,7 @@ Slabs& TheSlabs() {
 }
 
 } // namespace
+#endif
 
 void* Component::operator new(std::size_t size) {
 #ifdef ENGINE_PLAIN_COMPONENT_HEAP
