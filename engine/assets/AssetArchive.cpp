@@ -62,13 +62,18 @@ AssetJson AssetArchive::ParseText(std::string_view text, const std::string& file
 std::string AssetArchive::FieldPath() const {
     std::string path;
     for (const auto& part : m_Path) {
+        // Appended piece by piece: GCC 12 misreports "[" + text + "]" under -Wrestrict.
         if (part.isIndex) {
-            path += "[" + std::to_string(part.index) + "]";
+            path += '[';
+            path += std::to_string(part.index);
+            path += ']';
         } else if (IsIdentifier(part.key)) {
             if (!path.empty()) path += '.';
             path += part.key;
         } else {
-            path += "[" + AssetJson(part.key).dump() + "]";
+            path += '[';
+            path += AssetJson(part.key).dump();
+            path += ']';
         }
     }
     return path;
