@@ -79,12 +79,6 @@ std::string AssetArchive::FieldPath() const {
     return path;
 }
 
-const AssetJson* AssetArchive::Member(std::string_view name) const {
-    if (!IsReading() || !m_In) return nullptr;
-    auto it = m_In->find(std::string(name));
-    return it == m_In->end() ? nullptr : &*it;
-}
-
 void AssetArchive::Fail(std::string problem) const {
     throw AssetError(m_File, FieldPath(), std::move(problem));
 }

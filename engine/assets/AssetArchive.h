@@ -169,9 +169,6 @@ public:
         Field(name, value, options, false);
     }
 
-    // Reading only: the JSON member of the record being read, or null when absent.
-    const AssetJson* Member(std::string_view name) const;
-
     // Fails at the current path, or at a field of the current record.
     [[noreturn]] void Fail(std::string problem) const;
     [[noreturn]] void Fail(std::string_view field, std::string problem);
