@@ -147,3 +147,20 @@ TEST_F(AssetLibraryTest, TheSharedLibraryFollowsItsRoot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedAssets, EveryImageDecodes) {
+    AssetLibrary library(POPCORN_ASSET_DIR);
+    if (!std::filesystem::is_directory(std::filesystem::path(POPCORN_ASSET_DIR) / "sprites")) {
+        GTEST_SKIP() << "no sprites folder in " << POPCORN_ASSET_DIR;
+    }
+    std::vector<std::string> images = library.List("sprites", ".png");
+    EXPECT_FALSE(images.empty());
+    for (const auto& path : images) {
+        auto image = library.Load<engine::Image>(path);
+        EXPECT_FALSE(image->Empty()) << path;
+    }
+}
+
+} // namespace
