@@ -18,8 +18,8 @@
 //                                         function found next to the enumeration
 //   glm::vecN / ivecN                     an array of N numbers: [x, y, z]
 //   glm::quat                             an array [x, y, z, w], normalised on read when not unit
-//   float colours (any type with float     "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
-//   members r, g, b, a, like the core's Color)
+//   float colours (any type with float    "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
+//   members r, g, b, a: the core's Color)
 //   Color32                               "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..255
 //   std::optional<T>                      null or T
 //   std::vector<T>                        an array
