@@ -1,5 +1,6 @@
 #pragma once
 // Everything of the engine core in one include.
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"

@@ -107,3 +107,14 @@ TEST_F(Transforms, RandomIsReproducibleAndRangesKeepTheirBounds) {
 }
 
 } // namespace
+
+TEST(AnimationCurves, HermiteKeysHoldTheirEndsAndPassThroughKeys) {
+    AnimationCurve lin = AnimationCurve::Linear(0, 0, 2, 4);
+    EXPECT_FLOAT_EQ(lin.Evaluate(1), 2);
+    EXPECT_FLOAT_EQ(lin.Evaluate(-1), 0);
+    EXPECT_FLOAT_EQ(lin.Evaluate(3), 4);
+    AnimationCurve bell{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}};
+    EXPECT_FLOAT_EQ(bell.Evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(bell.Evaluate(0.25f), 0.5f);  // zero tangents: symmetric ease
+    EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.3f), 0);
+}
