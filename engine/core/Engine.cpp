@@ -274,11 +274,16 @@ void Engine::SetSceneRecursive(GameObject* go, Scene* scene) {
 }
 
 void Engine::MakePersistent(GameObject* go) {
-    GameObject* root = go->m_Transform->Root()->m_GameObject;
-    if (root->m_Scene == m_Scenes->persistent.get()) return;
-    DetachFromScene(root);
-    AttachToScene(root, m_Scenes->persistent.get());
-    SetSceneRecursive(root, m_Scenes->persistent.get());
+    MoveToScene(go->m_Transform->Root()->m_GameObject, m_Scenes->persistent.get());
+}
+
+void Engine::MoveToScene(GameObject* go, Scene* scene) {
+    if (!go || !scene || go->m_BeingDestroyed) return;
+    if (go->m_Transform->m_Parent) Reparent(go->m_Transform, nullptr, true);
+    if (go->m_Scene == scene) return;
+    DetachFromScene(go);
+    AttachToScene(go, scene);
+    SetSceneRecursive(go, scene);
 }
 
 void Engine::ForEachRootInLoadedScenes(const std::function<bool(GameObject*)>& fn) const {

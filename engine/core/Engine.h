@@ -127,6 +127,7 @@ public:
     void DestroyNow(GameObject* go);
     void DestroyNow(Component* c);
     void MakePersistent(GameObject* go);
+    void MoveToScene(GameObject* go, Scene* scene);
     void ForEachRootInLoadedScenes(const std::function<bool(GameObject*)>& fn) const;
 
     RoutineHandle StartRoutine(Component* owner, Routine routine);

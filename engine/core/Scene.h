@@ -75,6 +75,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void UnloadScene(std::string_view name);
+    // Moves a root object (and its subtree) into scene; a child is detached first.
+    static void MoveGameObjectToScene(GameObject* object, Scene* scene);
 
     static Scene* GetActiveScene();
     static Scene* GetSceneByName(std::string_view name);

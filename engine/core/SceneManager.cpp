@@ -100,6 +100,8 @@ void SceneManager::UnloadScene(std::string_view name) {
     }
 }
 
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) { Engine::Get().MoveToScene(object, scene); }
+
 Scene* SceneManager::GetActiveScene() { return S().active; }
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (auto& s : S().loaded)

@@ -30,9 +30,16 @@ TEST_F(Scenes, LoadByIndexAndByNameReplacesTheSceneAndNotifies) {
     EXPECT_EQ(GameObject::Find("SplashRoot"), nullptr);
     EXPECT_NE(GameObject::Find("LevelRoot"), nullptr);
     EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    GameObject* kid = GameObject::Create("Kid", keeper->GetTransform());
+    SceneManager::MoveGameObjectToScene(kid, SceneManager::GetActiveScene());
+    EXPECT_EQ(kid->GetTransform()->GetParent(), nullptr);
+    EXPECT_EQ(kid->GetScene(), SceneManager::GetActiveScene());
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Level");
     EXPECT_EQ(loads, (std::vector<std::string>{"Splash#0/single", "Level#1/single"}));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"splash.OnDisable", "splash.OnDestroy", "level.Awake", "level.OnEnable"}));
+    SceneManager::LoadScene("Level");
+    EXPECT_EQ(GameObject::Find("Kid"), nullptr) << "moved into the level scene, it goes with it";
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
 }
 
 TEST_F(Scenes, LoadDuringAFrameWaitsForItsEndAndBadNamesAreReported) {
