@@ -1,0 +1,98 @@
+#include "zimra/levels/GameLevelManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "zimra/levels/LevelLoop.h"
+#include "zimra/sdk/DBManager.h"
+#include "zimra/sdk/EventManager.h"
+#include "zimra/sdk/StatsPublisher.h"
+#include "zimra/sdk/ZimraSDK.h"
+
+namespace Zimra::Tech {
+
+void GameLevelManager::Settings::Describe(engine::AssetArchive& a) {
+    a.Required("m_GameConfig", m_GameConfig);
+    a.Optional("m_OverrideLevelConfig", m_OverrideLevelConfig);
+    a.Optional("m_LevelsToLoopFrom", m_LevelsToLoopFrom);
+    a.Optional("m_ScenesToHandleLoad", m_ScenesToHandleLoad);
+    a.Required("m_LevelListSO", m_LevelListSO);
+    if (!a.IsReading()) return;
+    if (!m_GameConfig) a.Fail("m_GameConfig", "a GameConfig asset is required");
+    if (!m_LevelListSO) a.Fail("m_LevelListSO", "a LevelListSO asset is required");
+    LevelLoop::Check(a, "m_LevelsToLoopFrom", m_LevelListSO->Levels.size(), m_LevelsToLoopFrom);
+}
+
+void GameLevelManager::Configure(const Settings& settings) {
+    m_GameConfig = settings.m_GameConfig.Shared();
+    m_OverrideLevelConfig = settings.m_OverrideLevelConfig.Shared();
+    m_LevelsToLoopFrom = settings.m_LevelsToLoopFrom;
+    m_ScenesToHandleLoad = settings.m_ScenesToHandleLoad;
+    m_LevelListSO = settings.m_LevelListSO.Shared();
+}
+
+void GameLevelManager::Init() {
+    ZimraSDK* root = ZimraSDK::Instance();
+    m_DBManager = root->GetManager<DBManager>();
+    m_EventManager = root->GetManager<EventManager>();
+    if (!m_DBManager || !m_EventManager)
+        throw std::runtime_error("GameLevelManager: the SDK root has no DBManager or EventManager");
+    ReadRecord();
+    if (!m_GameConfig) throw std::runtime_error("GameLevelManager: no GameConfig is set");
+    m_GameConfig->Init();
+}
+
+void GameLevelManager::OnEnable() {
+    m_SceneLoadedHandler = engine::SceneManager::SceneLoaded().Add(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+}
+
+void GameLevelManager::OnDisable() {
+    if (m_SceneLoadedHandler) engine::SceneManager::SceneLoaded().Remove(m_SceneLoadedHandler);
+    m_SceneLoadedHandler = 0;
+}
+
+void GameLevelManager::ReadRecord() { m_CurrentPayload = m_DBManager->GetPayload(DBKey(), DefaultPayload()); }
+
+void GameLevelManager::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+    ReadRecord();
+    if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) != m_ScenesToHandleLoad.end())
+        HandleSceneLoadInternal();
+}
+
+void GameLevelManager::HandleSceneLoadInternal() {
+    if (m_OverrideLevelConfig) {
+        engine::Transform* root = m_OverrideLevelConfig->BuildLevel(*this);
+        m_CurrentLevelConfig = m_OverrideLevelConfig;
+        Announce(root);
+        return;
+    }
+    ReadRecord();
+    if (!m_LevelListSO) throw std::runtime_error("GameLevelManager: no LevelListSO is set");
+    const auto& levels = m_LevelListSO->Levels;
+    size_t index = LevelLoop::IndexFor(CurrentLevelNumber(), levels.size(), m_LevelsToLoopFrom, "GameLevelManager");
+    std::shared_ptr<const HCLevelConfig> config = levels.at(index).Shared();
+    if (!config) throw std::runtime_error("GameLevelManager: level list entry " + std::to_string(index + 1) + " is empty");
+    m_CurrentLevelConfig = config;
+    engine::Transform* root = config->BuildLevel(*this);
+    Announce(root);
+    StatsPublisher::LevelStart(CurrentLevelNumber(), "Level");
+}
+
+void GameLevelManager::Announce(engine::Transform* levelRoot) {
+    ZimraSDK::Instance()->SetController(this);
+    m_EventManager->TriggerEvent(Bindings::Events::OnLevelLoaded, levelRoot);
+}
+
+void GameLevelManager::OnCompleteLevel(bool success, int) {
+    if (success) {
+        StatsPublisher::LevelSuccess(CurrentLevelNumber(), "Level");
+        m_CurrentPayload.CurrentLevelNumber += 1;
+    } else {
+        StatsPublisher::LevelFail(CurrentLevelNumber(), "Level");
+        m_CurrentPayload.AtteptNumber += 1;
+    }
+    m_DBManager->SetPayload(DBKey(), m_CurrentPayload);
+}
+
+} // namespace Zimra::Tech
