@@ -1,0 +1,50 @@
+// A frame of running tweens allocates nothing: counts every operator new.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Core.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+std::atomic<long> g_Allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+TEST(TweenAllocation, SteadyStateFramesAllocateNothing) {
+    Engine engine;
+    HeadlessDriver driver(engine, 0.02f);
+    int updates = 0;
+    for (int i = 0; i < 300; ++i) {
+        Transform* t = GameObject::Create("T")->GetTransform();
+        Tween::Move(t, {1, 2, 3}, 0.5f).SetLoops(-1, LoopType::Yoyo).OnUpdate([&updates] { ++updates; });
+        if (i % 10 == 0) Tween::PunchScale(t, Vector3(0.2f), 0.3f, 3).SetLoops(-1);
+        if (i % 10 == 5) Tween::ShakePosition(t, 0.4f).SetLoops(-1);
+        if (i % 20 == 0) Tween::Path(t, {{1, 0, 0}, {1, 1, 0}}, 0.6f).SetLoops(-1, LoopType::Restart);
+    }
+    Transform* p = GameObject::Create("Pulse")->GetTransform();
+    Sequence s = Sequence::Create();
+    s.Append(Tween::Scale(p, 2.0f, 0.2f)).Append(Tween::Scale(p, 1.0f, 0.2f)).AppendCallback([] {});
+    s.SetLoops(-1);
+    driver.Frames(60);  // warm up: starts, loops, list merges
+    const long before = g_Allocations.load();
+    driver.Frames(100);
+    EXPECT_EQ(g_Allocations.load() - before, 0);
+    EXPECT_GT(updates, 0);
+}
+
+} // namespace
