@@ -203,6 +203,7 @@ void Renderer::GatherCamera(Camera& camera, CameraFrame& out, BatchSet& set) {
                 auto b = std::make_unique<InstanceBatch>();
                 b->mesh = r->m_Mesh;
                 b->material = r->m_Material;
+                b->nearestDistance = 1e30f;
                 it = set.index.emplace(key, set.batches.size()).first;
                 set.batches.push_back(std::move(b));
             }

@@ -1,0 +1,61 @@
+#include "engine/render/DebugOverlay.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/DebugStats.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // nothing written next to the game
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330");
+}
+
+DebugOverlay::~DebugOverlay() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void DebugOverlay::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+
+void DebugOverlay::Draw(const FrameTimes& times) {
+    m_SmoothedMs = m_SmoothedMs == 0 ? times.frameMs : m_SmoothedMs * 0.95f + times.frameMs * 0.05f;
+    if (!m_Visible) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(0.7f);
+    ImGui::Begin("Debug", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    ImGui::Text("frame %.2f ms (%.0f fps)", double(m_SmoothedMs), m_SmoothedMs > 0 ? 1000.0 / double(m_SmoothedMs) : 0.0);
+    ImGui::Text("engine + draw %.2f ms", double(times.updateMs));
+    Engine& e = Engine::Get();
+    Renderer& r = Renderer::Get();
+    RenderStats s = r.Stats();
+    ImGui::Text("objects %zu", e.ObjectCount());
+    ImGui::Text("draw calls %d, instances %d, triangles %zu", s.drawCalls, s.instances, s.triangles);
+    const char* vcam = "none";
+    if (!r.CameraBrains().empty())
+        if (VirtualCamera* v = r.CameraBrains().front()->ActiveVirtualCamera()) vcam = v->GetGameObject()->GetName().c_str();
+    ImGui::Text("virtual camera %s", vcam);
+    for (const auto& entry : DebugStats::Entries()) {
+        if (entry.isText) ImGui::Text("%s %s", entry.key.c_str(), entry.text.c_str());
+        else ImGui::Text("%s %.3f", entry.key.c_str(), entry.value);
+    }
+    ImGui::End();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+} // namespace engine

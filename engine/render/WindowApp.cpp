@@ -1,0 +1,185 @@
+#include "engine/render/WindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+
+#include "engine/assets/AssetError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlRenderBackend.h"
+
+namespace engine {
+
+struct WindowApp::Impl {
+    Engine& engine;
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    bool quit = false;
+    SdlInput input;
+    std::unique_ptr<gl::GlRenderBackend> backend;
+    std::unique_ptr<DebugOverlay> overlay;
+
+    Impl(Engine& e, WindowOptions o) : engine(e), options(std::move(o)) {}
+
+    void SyncSize() {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        input.SetViewport(ww, wh, dw, dh);
+        float dpi = 160.0f;
+        float ddpi = 0;
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+            dpi = ddpi * float(dw) / float(std::max(1, ww));
+        Screen::SetSize(dw, dh, dpi);
+    }
+
+    void Close() {
+        if (backend) Renderer::Get().SetBackend(nullptr);
+        overlay.reset();
+        backend.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        context = nullptr;
+        window = nullptr;
+        videoStarted = false;
+    }
+};
+
+WindowApp::WindowApp(Engine& engine, WindowOptions options) : m_Impl(std::make_unique<Impl>(engine, std::move(options))) {}
+
+WindowApp::~WindowApp() { m_Impl->Close(); }
+
+void WindowApp::FitToArea(int& width, int& height, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || (width <= areaWidth && height <= areaHeight)) return;
+    double s = std::min(double(areaWidth) / width, double(areaHeight) / height);
+    width = std::max(1, int(std::floor(width * s)));
+    height = std::max(1, int(std::floor(height * s)));
+}
+
+bool WindowApp::Open(std::string& error) {
+    Impl& m = *m_Impl;
+    SdlInput::ConfigureHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    m.videoStarted = true;
+    // SDL falls back to its invisible off-screen driver when no display is
+    // reachable; that counts as no display unless it was asked for.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
+        error = "no display (set SDL_VIDEODRIVER=offscreen to draw without one)";
+        m.Close();
+        return false;
+    }
+
+    int w = m.options.width, h = m.options.height;
+    if (w <= 0 || h <= 0) {
+        w = DEFAULT_WIDTH;
+        h = DEFAULT_HEIGHT;
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitToArea(w, h, usable.w, usable.h);
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        m.Close();
+        return false;
+    }
+    m.context = SDL_GL_CreateContext(m.window);
+    if (!m.context) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        m.Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(m.window, m.context);
+    if (m.options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!m.options.vsync) SDL_GL_SetSwapInterval(0);
+    try {
+        m.backend = std::make_unique<gl::GlRenderBackend>();
+    } catch (const std::exception& ex) {
+        error = ex.what();
+        m.Close();
+        return false;
+    }
+    m.overlay = std::make_unique<DebugOverlay>(m.window, m.context);
+    m.SyncSize();
+    Renderer::Get().SetBackend(m.backend.get());
+    Log::Info(std::string("Video driver ") + SDL_GetCurrentVideoDriver() + ", window " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels, " +
+              m.backend->Description());
+    return true;
+}
+
+std::string WindowApp::RendererDescription() const { return m_Impl->backend ? m_Impl->backend->Description() : ""; }
+
+void WindowApp::RequestQuit() { m_Impl->quit = true; }
+
+int WindowApp::Run() {
+    Impl& m = *m_Impl;
+    if (!m.window) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    float dt = 1.0f / 60.0f;  // the first frame has no previous one
+    int result = 0;
+    for (int frame = 0; !m.quit; ++frame) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            m.overlay->ProcessEvent(e);
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+                m.SyncSize();
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && SdlInput::TranslateKey(e.key.keysym.sym) == m.options.overlayKey)
+                m.overlay->Toggle();
+            if (m.input.Handle(e) == SdlInput::Result::Quit) m.quit = true;
+        }
+        if (m.quit) break;
+
+        auto tickStart = Clock::now();
+        m.engine.Tick(dt);
+        FrameTimes times;
+        times.updateMs = std::chrono::duration<float, std::milli>(Clock::now() - tickStart).count();
+        times.frameMs = dt * 1000.0f;
+        m.overlay->Draw(times);
+
+        const bool lastFrame = m.options.frames > 0 && frame + 1 >= m.options.frames;
+        if (lastFrame && !m.options.screenshot.empty()) {
+            try {
+                m.backend->ReadPixels().SavePng(m.options.screenshot);
+                Log::Info("Screenshot saved to " + m.options.screenshot.string());
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("Screenshot not saved: ") + ex.what());
+                result = 1;
+            }
+        }
+        SDL_GL_SwapWindow(m.window);
+        if (lastFrame) m.quit = true;
+
+        auto now = Clock::now();
+        dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+    }
+    m.engine.SendApplicationQuit();
+    return result;
+}
+
+} // namespace engine
