@@ -46,8 +46,9 @@ void DBManager::DumpDB() const {
     const std::vector<std::string> keys = store.Keys();
     if (keys.empty()) engine::Log::Info("DB is empty");
     for (const std::string& key : keys) {
-        std::string value = store.ValueText(key);
-        if (value == "null") value.clear();
+        std::string value;
+        if (store.TypeOf(key) == engine::SaveTypeTag<std::string>::VALUE) value = store.Load<std::string>(key);
+        else if ((value = store.ValueText(key)) == "null") value.clear();
         engine::Log::Info("Key:" + key + ", Value:" + value);
     }
 }
