@@ -84,7 +84,7 @@ private:
 };
 
 SequenceDriver* DriverOf(TweenData* d) {
-    return d && d->driver && d->driver->IsSequence() ? static_cast<SequenceDriver*>(d->driver.get()) : nullptr;
+    return d && d->driver && d->driver->IsSequence() ? static_cast<SequenceDriver*>(d->driver) : nullptr;
 }
 
 } // namespace

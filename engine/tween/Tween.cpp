@@ -81,6 +81,7 @@ Tween& Tween::SetTarget(const Object* target) {
     if (auto* d = Data()) {
         d->targetObject = target;
         d->target = target ? target->Anchor() : nullptr;
+        d->anchor = d->target.get();
         d->targetOwner = nullptr;
         if (auto* c = dynamic_cast<const Component*>(target)) d->targetOwner = c->GetGameObject();
     }

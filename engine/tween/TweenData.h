@@ -48,14 +48,15 @@ struct TweenCallbacks {
 
 inline constexpr uint32_t NO_PARENT = 0xFFFFFFFFu;
 
-struct TweenData {
+// Hot fields first: the per-frame update reads the first cache line only.
+struct alignas(64) TweenData {
     uint64_t id = 0;          // 0: free or killed; handles compare it
     double position = 0;      // seconds on the tween's own timeline, delay included
+    TweenDriver* driver = nullptr;          // owned, see ownedDriver
+    const detail::Anchor* anchor = nullptr;  // of the target, see target
     float delay = 0;
     float duration = 0;       // of one loop
     float timeScale = 1;
-    float easeOvershoot = DEFAULT_OVERSHOOT;
-    float easePeriod = DEFAULT_PERIOD;
     int loops = 1;            // -1: endless
     int completedLoops = 0;
     Ease ease = DEFAULT_EASE;
@@ -67,15 +68,17 @@ struct TweenData {
     bool nested = false;      // inside a sequence, which drives it
     bool realtime = false;
     bool relative = false;
+    float easeOvershoot = DEFAULT_OVERSHOOT;
+    float easePeriod = DEFAULT_PERIOD;
     uint32_t parent = NO_PARENT;
     // Link: the tween ends quietly once this object is destroyed.
     std::shared_ptr<detail::Anchor> target;
     const Object* targetObject = nullptr;
     const Object* targetOwner = nullptr;  // the GameObject of a component target
-    std::unique_ptr<TweenDriver> driver;
+    std::unique_ptr<TweenDriver> ownedDriver;
     std::unique_ptr<TweenCallbacks> callbacks;
 
-    bool TargetGone() const { return target && !target->object; }
+    bool TargetGone() const { return anchor && !anchor->object; }
     // Length of the whole timeline (delay and every loop); infinite when endless.
     double FullDuration() const;
 };

@@ -81,7 +81,8 @@ Tween TweenSystem::Create(std::unique_ptr<detail::TweenDriver> driver, float dur
     d.callbacks = std::move(callbacks);
     d.id = g_NextTweenId.fetch_add(1, std::memory_order_relaxed);
     d.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
-    d.driver = std::move(driver);
+    d.ownedDriver = std::move(driver);
+    d.driver = d.ownedDriver.get();
     (m_Updating ? m_Pending : m_Active).push_back(index);
     Tween handle(index, d.id);
     if (target) handle.SetTarget(target);
@@ -124,13 +125,20 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
         const uint32_t index = m_Active[i];
         TweenData& d = Slot(index);
         if (d.killed || d.nested || !d.playing) continue;
-        if (d.TargetGone()) {
-            KillNow(index);
-            continue;
-        }
         const float step = (d.realtime ? unscaledDeltaTime : deltaTime) * d.timeScale;
         if (!(step > 0.0f)) continue;
-        Goto(index, d.position + double(step));
+        const double to = d.position + double(step);
+        // Most steps stay inside the running loop: apply and go on.
+        if (d.startedUp && d.duration > 0.0f && !d.TargetGone()) {
+            const double loopStart = double(d.delay) + double(d.duration) * d.completedLoops;
+            if (to < loopStart + double(d.duration) - TIME_EPSILON) {
+                d.position = to;
+                ApplyAt(d, d.completedLoops, (to - loopStart) / double(d.duration));
+                if (d.callbacks && d.callbacks->onUpdate) Fire(d.callbacks->onUpdate, "OnUpdate");
+                continue;
+            }
+        }
+        Goto(index, to);
     }
 }
 
@@ -154,9 +162,11 @@ void TweenSystem::Flush() {
         const uint32_t i = m_Dead.back();
         m_Dead.pop_back();
         TweenData& d = Slot(i);
-        d.driver.reset();
+        d.ownedDriver.reset();
+        d.driver = nullptr;
         if (d.callbacks) *d.callbacks = {};
         d.target.reset();
+        d.anchor = nullptr;
         m_Free.push_back(i);
     }
 }
@@ -164,7 +174,12 @@ void TweenSystem::Flush() {
 void TweenSystem::ApplyAt(TweenData& d, int loop, double t) {
     float p = float(std::clamp(t, 0.0, 1.0));
     if (d.loopType == LoopType::Yoyo && (loop & 1)) p = 1.0f - p;
-    const float eased = d.ease == Ease::Linear ? p : Easing::Evaluate(d.ease, p, d.easeOvershoot, d.easePeriod);
+    float eased;
+    switch (d.ease) {  // the two commonest kinds without a call
+        case Ease::Linear: eased = p; break;
+        case Ease::OutQuad: eased = 1.0f - (1.0f - p) * (1.0f - p); break;
+        default: eased = Easing::Evaluate(d.ease, p, d.easeOvershoot, d.easePeriod); break;
+    }
     const int increments = d.loopType == LoopType::Incremental ? loop : 0;
     d.driver->Apply(d, eased, increments);
 }
