@@ -1,0 +1,225 @@
+#pragma once
+// The physics world of one engine (internal to engine/physics): Bullet's
+// dynamics world, the registry of bodies and colliders, the step hook and the
+// contact bookkeeping. Created on first use; it lives as long as the engine
+// (the engine's hooks own it) and is found through PhysicsWorld::Get().
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Object.h"
+#include "engine/physics/CameraView.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PairTable.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+class Engine;
+class Collider;
+class Rigidbody;
+class Transform;
+class GameObject;
+} // namespace engine
+
+namespace engine::detail {
+
+// Scaled geometry of a collider, for exact overlap tests.
+struct ShapeDims {
+    ShapeDesc::Kind kind = ShapeDesc::SPHERE;
+    float radius = 0;
+    btVector3 halfExtents{0, 0, 0};
+    float halfHeight = 0;  // capsule: half the length of its middle part
+    int axis = 1;
+    bool concave = false;
+};
+
+struct MeshHolder;
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    uint32_t generation = 0;
+    int body = -1;          // owning body slot, -1 when static
+    int childIndex = -1;    // child in the body's compound, -1 when used directly
+    bool trigger = false;
+    bool inUse = false;
+    ShapeDims dims;
+    btCollisionShape* shape = nullptr;
+    std::unique_ptr<btCollisionShape> ownedShape;
+    std::unique_ptr<MeshHolder> mesh;
+    std::unique_ptr<btCollisionObject> object;  // statics and triggers
+    btTransform localPose = btTransform::getIdentity();  // attached solids: relative to the body
+    Transform* transform = nullptr;
+    Transform* parentAtSync = nullptr;
+    uint64_t syncedVersion = 0;
+    Vector3 scale{1};
+    Vector3 center{0};  // local, before scale
+    int layer = 0;
+    uint32_t pairCount = 0;
+    int dense = -1;  // index in m_Statics or m_Triggers
+};
+
+struct BodyEntry {
+    Rigidbody* rb = nullptr;
+    bool inUse = false;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<int> solids;    // collider slots; compound child i is solids[i]
+    std::vector<int> triggers;  // trigger colliders that belong to this body
+    Transform* transform = nullptr;
+    uint64_t syncedVersion = 0;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition{0};
+    Quaternion moveRotation{1, 0, 0, 0};
+    btVector3 preStepVelocity{0, 0, 0};  // for the relative velocity of new contacts
+    int layer = 0;
+    int dense = -1;
+    bool concaveWarned = false;
+};
+
+struct ContactEvent {
+    enum Type : uint8_t { TRIGGER_ENTER, TRIGGER_STAY, TRIGGER_EXIT, COLLISION_ENTER, COLLISION_EXIT };
+    uint64_t key = 0;
+    uint32_t a = 0, b = 0, genA = 0, genB = 0;
+    Type type = TRIGGER_ENTER;
+    int contactCount = 0;
+    std::array<ContactPoint, 4> contacts{};  // normals point towards a
+    Vector3 relativeVelocity{0};             // a's velocity minus b's
+};
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    static PhysicsWorld* TryGet();
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Registration, from the components.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c, bool notify);
+    void ColliderShapeChanged(Collider* c);
+    void ColliderMaterialChanged(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb, bool notify);
+    // From destructors while the engine tears down: no callbacks, no transforms.
+    void ForgetCollider(Collider* c);
+    void ForgetBody(Rigidbody* rb);
+    void Teleport(Rigidbody* rb, const Vector3* position, const Quaternion* rotation);
+    void BodyPropertiesChanged(Rigidbody* rb);
+    void BodyModeChanged(Rigidbody* rb);  // kinematic or detection mode
+    Rigidbody* AttachedBody(const Collider* c) const;
+    btRigidBody* BulletBody(const Rigidbody* rb) const;
+    void QueueMove(Rigidbody* rb, const Vector3* position, const Quaternion* rotation);
+
+    void Step(float dt);
+    void SyncTransforms();
+
+    // Queries.
+    bool Raycast(const Ray& ray, float maxDistance, uint32_t mask, QueryTriggerInteraction q, RaycastHit* closest,
+                 std::vector<RaycastHit>* all, const Collider* only = nullptr);
+    int OverlapSphere(const Vector3& center, float radius, uint32_t mask, QueryTriggerInteraction q,
+                      std::vector<Collider*>* out, bool stopAtFirst);
+
+    PhysicsSettings& Settings() { return m_Settings; }
+    void ApplySettings(const PhysicsSettings& s);
+    bool LayersCollide(int a, int b) const { return (m_LayerMatrix[size_t(a & 31)] >> (b & 31)) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+    Physics::Stats GetStats() const;
+
+    CameraViewProvider cameraProvider;
+
+private:
+    struct ShapeRef {
+        const ShapeDims* dims;
+        const btCollisionShape* shape;
+        btTransform pose;
+        btCollisionObject* object;  // a collision object placed at pose, or null
+    };
+    class Filter;
+
+    int NewColliderSlot();
+    int NewBodySlot();
+    void BuildShape(ColliderEntry& e, bool dynamicOwner);
+    void PlaceStatic(ColliderEntry& e);
+    void AttachToBody(int slot, int body);
+    void RebuildBody(int body);
+    void UpdateMassProps(BodyEntry& b);
+    void AddBodyToWorld(BodyEntry& b);
+    void RemoveBodyFromWorld(BodyEntry& b);
+    void AddStaticToWorld(ColliderEntry& e);
+    btTransform BodyPoseFromTransform(const BodyEntry& b) const;
+    btTransform ColliderPoseRelative(const ColliderEntry& e, const btTransform& owner) const;
+    btTransform WorldPose(const ColliderEntry& e) const;
+    Rigidbody* FindOwnerBody(const Collider* c) const;
+    void Rehome(int slot);
+    void EndContacts(int slot, Collider* leaving, bool notify);
+    void ReaddBody(BodyEntry& b);
+    void ReaddStatic(ColliderEntry& e);
+    void ReaddAll();
+    void ApplyBodyProps(BodyEntry& b);
+    void FreeCollider(int slot);
+    struct Ended {
+        int other;
+        uint32_t otherGen;
+        bool trigger;
+    };
+    std::vector<Ended> TakeContacts(int slot);
+    void DeliverEnded(Collider* leaving, Rigidbody* leavingBody, const std::vector<Ended>& ended);
+
+    void SyncIn(float dt);
+    void WriteBack();
+    void DetectTriggers();
+    void DetectCollisions();
+    void Diff();
+    void Deliver();
+    void DeliverOne(const ContactEvent& ev);
+    void Notify(Collider* receiver, Rigidbody* receiverBody, Collider* other, Rigidbody* otherBody,
+                ContactEvent::Type type, const ContactEvent* ev, bool receiverIsA);
+    Collider* LiveCollider(uint32_t slot, uint32_t gen) const;
+    Rigidbody* BodyOf(uint32_t slot) const;
+    void MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0);
+    bool Overlaps(const ShapeRef& a, const ShapeRef& b);
+    Collider* ResolveCollider(const btCollisionObject* co, int childIndex, int* slotOut = nullptr) const;
+    void CollectColliders(const btCollisionObject* co, std::vector<int>& out) const;
+    void PointerPick();
+
+    Engine& m_Engine;
+    PhysicsSettings m_Settings;
+    std::array<uint32_t, 32> m_LayerMatrix;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_Config;
+    std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
+    std::unique_ptr<btBroadphaseInterface> m_Broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    std::unique_ptr<Filter> m_Filter;
+
+    std::vector<ColliderEntry> m_Colliders;
+    std::vector<int> m_FreeColliders;
+    std::vector<BodyEntry> m_Bodies;
+    std::vector<int> m_FreeBodies;
+    std::vector<int> m_DenseBodies;
+    std::vector<int> m_Statics;   // static solid colliders
+    std::vector<int> m_Triggers;  // all trigger colliders
+    uint32_t m_NextGeneration = 1;
+
+    PairTable m_PairTable;
+    uint32_t m_Stamp = 0;
+    std::vector<ContactEvent> m_Events[5];
+    std::vector<const btCollisionObject*> m_Candidates, m_QueryCandidates;
+    std::vector<int> m_CandidateSlots, m_QuerySlots;
+    bool m_Delivering = false;
+
+    // Reused by exact tests against meshes.
+    std::unique_ptr<btCollisionObject> m_ProbeA, m_ProbeB;
+    std::unique_ptr<btSphereShape> m_ProbeSphere;
+
+    Ref<Collider> m_Pressed;
+    int m_PreStepHook = 0;
+};
+
+} // namespace engine::detail

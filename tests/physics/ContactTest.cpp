@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ContactRecorder.h"
+
+using namespace engine;
+using namespace phystest;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class Contacts : public ::testing::Test, public PhysicsFixture {};
+
+// A ball without gravity flying along +X through a trigger 1 m wide.
+GameObject* FlyingBall(float x0, float speed) {
+    GameObject* ball = PhysicsFixture::Ball("Ball", {x0, 0, 0}, 0.25f, false);
+    ball->GetComponent<Rigidbody>()->SetVelocity({speed, 0, 0});
+    ball->AddComponent<ContactRecorder>("ball");
+    return ball;
+}
+
+TEST_F(Contacts, BodyMovingThroughStaticAndKinematicTriggersEntersOnceAndExitsOnce) {
+    struct Case {
+        const char* name;
+        bool kinematicTrigger;
+    };
+    for (Case c : {Case{"static", false}, Case{"kinematic", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* zone = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+        zone->SetTag("DeepFry");
+        if (c.kinematicTrigger) zone->AddComponent<Rigidbody>()->SetKinematic(true);
+        zone->AddComponent<ContactRecorder>("zone");
+        GameObject* ball = FlyingBall(-2.0f, 5.0f);  // 0.1 m per step
+        bool inside = false;
+        int enterStep = -1, exitStep = -1;
+        for (int step = 0; step < 60; ++step) {
+            driver.Frame();
+            for (const auto& line : Take()) {
+                if (line == "ball.TriggerEnter:Zone/DeepFry") {
+                    EXPECT_FALSE(inside);
+                    inside = true;
+                    enterStep = step;
+                } else if (line == "ball.TriggerExit:Zone/DeepFry") {
+                    EXPECT_TRUE(inside);
+                    inside = false;
+                    exitStep = step;
+                } else if (line != "zone.TriggerEnter:Ball/Untagged" && line != "zone.TriggerExit:Ball/Untagged") {
+                    ADD_FAILURE() << "unexpected " << line;
+                }
+            }
+        }
+        // Exact shape test: the sphere touches the box from x = -0.75 to 0.75.
+        float enterX = -2.0f + 0.1f * float(enterStep + 1), exitX = -2.0f + 0.1f * float(exitStep + 1);
+        EXPECT_NEAR(enterX, -0.75f, 0.101f);
+        EXPECT_NEAR(exitX, 0.75f, 0.101f);
+        EXPECT_FALSE(inside);
+        DestroyImmediate(zone);
+        DestroyImmediate(ball);
+        Take();
+    }
+}
+
+TEST_F(Contacts, StaysEveryStepAndTwoStaticCollidersNeverReport) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone->AddComponent<ContactRecorder>("zone", true);
+    GameObject* wall = Box("Wall", {0, 0, 0}, {1, 1, 1});
+    wall->AddComponent<ContactRecorder>("wall", true);
+    GameObject* ball = Ball("Ball", {0, 0.8f, 0}, 0.15f, false);  // in the zone, above the wall
+    driver.Frames(3);
+    Lines got = Take();
+    int stays = 0, enters = 0;
+    for (auto& l : got) {
+        EXPECT_EQ(l.find("wall."), std::string::npos) << l;
+        if (l == "zone.TriggerEnter:Ball/Untagged") enters++;
+        if (l == "zone.TriggerStay:Ball/Untagged") stays++;
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(stays, 2);
+    (void)ball;
+}
+
+TEST_F(Contacts, DisablingOrDestroyingAColliderInsideEndsItsContactsWithAnExitAtOnce) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone->AddComponent<ContactRecorder>("zone");
+    GameObject* a = Ball("A", {0, 0, 0}, 0.2f, false);
+    GameObject* b = Ball("B", {0.5f, 0, 0}, 0.2f, false);
+    a->AddComponent<ContactRecorder>("a");
+    driver.Frame();
+    Take();
+
+    a->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Lines{"zone.TriggerExit:A/Untagged", "a.TriggerExit:Zone/Untagged"}));
+    driver.Frame();
+    EXPECT_TRUE(Take().empty()) << "no enter while disabled";
+    a->GetComponent<SphereCollider>()->SetEnabled(true);
+    driver.Frame();
+    EXPECT_EQ(Take(), (Lines{"zone.TriggerEnter:A/Untagged", "a.TriggerEnter:Zone/Untagged"}));
+
+    Destroy(b);
+    driver.Frame();
+    Lines got = Take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "zone.TriggerExit:B/Untagged"), got.end());
+    a->SetActive(false);  // the inactive side hears nothing
+    EXPECT_EQ(Take(), (Lines{"zone.TriggerExit:A/Untagged"}));
+    driver.Frames(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Contacts, TagChangedInACallbackIsSeenByTheNextOneAndChildCollidersReportToTheBody) {
+    // The ladle: a kinematic body with a trigger on a child; the station's
+    // tag is changed by the first callback, as a tray does when collected.
+    GameObject* ladle = GameObject::Create("Ladle");
+    ladle->AddComponent<Rigidbody>()->SetKinematic(true);
+    ladle->AddComponent<ContactRecorder>("ladle");
+    GameObject* dip = GameObject::Create("Dip", ladle->GetTransform());
+    dip->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+    auto* dipRec = dip->AddComponent<ContactRecorder>("dip");
+    dipRec->onEnter = [](Collider& other) {
+        if (other.CompareTag("Collect")) other.GetGameObject()->SetTag("Untagged");
+    };
+    GameObject* tray = Box("Tray", {3, 0, 0}, {1, 1, 1}, true);
+    tray->SetTag("Collect");
+    for (int i = 0; i < 60; ++i) {
+        ladle->GetComponent<Rigidbody>()->MovePosition({0.1f * float(i + 1), 0, 0});
+        driver.Frame();
+    }
+    Lines got = Take();
+    Lines want{"dip.TriggerEnter:Tray/Collect", "ladle.TriggerEnter:Tray/Untagged", "dip.TriggerExit:Tray/Untagged",
+               "ladle.TriggerExit:Tray/Untagged"};
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(Contacts, CollisionEnterAndExitReachBothSidesWithContactData) {
+    GameObject* floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    floor->AddComponent<ContactRecorder>("floor");
+    GameObject* ball = Ball("Ball", {0, 1, 0}, 0.25f);
+    auto* rec = ball->AddComponent<ContactRecorder>("ball");
+    bool landed = driver.Until([&] { return !Journal().empty(); }, 100);
+    ASSERT_TRUE(landed);
+    auto sorted = [](Lines l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    EXPECT_EQ(sorted(Take()), (Lines{"ball.CollisionEnter:Floor/Untagged", "floor.CollisionEnter:Ball/Untagged"}));
+    ASSERT_GE(rec->lastEnter.contactCount, 1);
+    EXPECT_GT(rec->lastEnter.GetContact(0).normal.y, 0.9f) << "normal points from the floor to the ball";
+    EXPECT_LT(rec->lastEnter.relativeVelocity.y, -1.0f);
+    EXPECT_EQ(rec->lastEnter.rigidbody, nullptr);
+    ball->GetComponent<Rigidbody>()->SetPosition({0, 5, 0});
+    driver.Frame();
+    EXPECT_EQ(sorted(Take()), (Lines{"ball.CollisionExit:Floor/Untagged", "floor.CollisionExit:Ball/Untagged"}));
+}
+
+TEST_F(Contacts, LayerMatrixStopsContactsAndCollisions) {
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    GameObject* floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    floor->SetLayer(8);
+    GameObject* zone = Box("Zone", {0, 1, 0}, {1, 1, 1}, true);
+    zone->SetLayer(8);
+    zone->AddComponent<ContactRecorder>("zone");
+    GameObject* ball = Ball("Ball", {0, 1, 0}, 0.25f);
+    ball->SetLayer(9);
+    driver.Frames(60);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_LT(ball->GetTransform()->Position().y, -1.0f) << "fell through the ignored floor";
+    ball->SetLayer(0);
+    ball->GetComponent<Rigidbody>()->SetPosition({0, 1, 0});
+    ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    driver.Frames(60);
+    EXPECT_NEAR(ball->GetTransform()->Position().y, 0.25f, 0.02f) << "layer change noticed";
+    Lines got = Take();
+    EXPECT_FALSE(got.empty());
+}
+
+TEST_F(Contacts, ReparentingAStaticColliderUnderABodyMakesItPartOfTheBody) {
+    GameObject* body = Ball("Body", {0, 5, 0}, 0.25f, false);
+    GameObject* fin = Box("Fin", {2, 5, 0}, {0.5f, 0.5f, 0.5f});
+    EXPECT_EQ(fin->GetComponent<BoxCollider>()->AttachedRigidbody(), nullptr);
+    fin->GetTransform()->SetParent(body->GetTransform());
+    driver.Frame();
+    EXPECT_EQ(fin->GetComponent<BoxCollider>()->AttachedRigidbody(), body->GetComponent<Rigidbody>());
+    body->GetComponent<Rigidbody>()->SetVelocity({0, 0, 1});
+    driver.Frames(10);
+    EXPECT_NEAR(fin->GetTransform()->Position().z, 0.2f, 0.02f) << "the child rides with the body";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray{{2, 10, fin->GetTransform()->Position().z}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.collider, fin->GetComponent<BoxCollider>());
+    EXPECT_EQ(hit.GetRigidbody(), body->GetComponent<Rigidbody>());
+    DestroyImmediate(body->GetComponent<Rigidbody>());
+    EXPECT_EQ(fin->GetComponent<BoxCollider>()->AttachedRigidbody(), nullptr) << "static again";
+    EXPECT_TRUE(Physics::Raycast(Ray{{2, 10, fin->GetTransform()->Position().z}, {0, -1, 0}}, hit));
+}
+
+} // namespace
