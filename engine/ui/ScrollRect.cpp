@@ -156,8 +156,10 @@ void ScrollRect::OnPointerDown(PointerEventData&) { m_Velocity = Vector2(0); }
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* view = Viewport();
     if (!view || !m_Content || m_Dragging) return;
+    // From where the finger went down, so the content keeps pace with it
+    // over the drag threshold too.
     Vector2 local;
-    if (!view->ScreenPointToLocalPoint(e.position, local)) return;
+    if (!view->ScreenPointToLocalPoint(e.pressPosition, local)) return;
     m_Dragging = true;
     m_DragFinger = e.fingerIndex;
     m_PointerStart = local;

@@ -109,9 +109,13 @@ float Text::PixelsPerUnit() const {
     return canvas ? canvas->TextPixelsPerUnit() : 1.0f;
 }
 
-Text::Metrics Text::MetricsFor(float size) {
+// Glyph metrics scale linearly with the size, so measuring (best fit,
+// preferred sizes) uses the atlas of the set size; drawing uses the atlas of
+// the size drawn.
+Text::Metrics Text::MetricsFor(float size, bool forDrawing) {
     size = std::max(size, 0.01f);
-    int px = std::max(1, int(std::lround(size * PixelsPerUnit())));
+    float atlasSize = forDrawing ? size : std::max(m_FontSize, 0.01f);
+    int px = std::max(1, int(std::lround(atlasSize * PixelsPerUnit())));
     const FontAtlas& atlas = ResolveFont().Atlas(px);
     float k = size / float(atlas.PixelSize());
     Metrics m{&atlas, k, atlas.Ascent() * k, atlas.Descent() * k, 0};
@@ -192,7 +196,7 @@ void Text::UpdateLayout() {
     float size = m_FontSize;
     if (m_BestFit && !m_Codepoints.empty()) {
         auto fits = [&](float s) {
-            Metrics m = MetricsFor(s);
+            Metrics m = MetricsFor(s, false);
             BreakLines(m, rect.width, wrap, lines);
             if (BlockHeight(m, lines.size()) > rect.height + 1e-3f) return false;
             for (const Line& l : lines)
@@ -211,7 +215,7 @@ void Text::UpdateLayout() {
             }
         }
     }
-    Metrics m = MetricsFor(size);
+    Metrics m = MetricsFor(size, true);
     BreakLines(m, rect.width, wrap, lines);
     size_t visible = lines.size();
     if (m_VWrap == VerticalWrapMode::Truncate)
@@ -249,7 +253,7 @@ float Text::PreferredWidth() {
     if (m_Codepoints.empty()) return 0;
     float ppu = PixelsPerUnit();
     if (m_PrefWidthValid && ppu == m_PrefWidthPpu) return m_PrefWidth;
-    Metrics m = MetricsFor(m_FontSize);
+    Metrics m = MetricsFor(m_FontSize, false);
     std::vector<Line> lines;
     BreakLines(m, 0, false, lines);
     float w = 0;
@@ -264,7 +268,7 @@ float Text::PreferredHeight() {
     float width = GetRectTransform()->GetRect().width;
     float ppu = PixelsPerUnit();
     if (m_PreferredValid && width == m_PrefForWidth && ppu == m_PrefPpu) return m_PrefHeight;
-    Metrics m = MetricsFor(m_FontSize);
+    Metrics m = MetricsFor(m_FontSize, false);
     std::vector<Line> lines;
     BreakLines(m, width, m_HWrap == HorizontalWrapMode::Wrap, lines);
     m_PrefHeight = BlockHeight(m, lines.size());

@@ -76,7 +76,7 @@ private:
     };
     Font& ResolveFont();
     float PixelsPerUnit() const;
-    Metrics MetricsFor(float size);
+    Metrics MetricsFor(float size, bool forDrawing);
     float MeasureWidth(const Metrics& m, size_t first, size_t count) const;
     void BreakLines(const Metrics& m, float maxWidth, bool wrap, std::vector<Line>& out) const;
     float BlockHeight(const Metrics& m, size_t lines) const;

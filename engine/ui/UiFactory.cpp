@@ -80,6 +80,7 @@ Toggle* CreateToggle(const std::string& name, Transform* parent, const std::stri
     auto* trt = RectOf(t->GetGameObject());
     trt->SetOffsetMin({box + 12, 0});
     t->SetColor(Color::White());
+    t->SetRaycastTarget(true);  // the whole row flips the toggle
     toggle->SetTargetGraphic(bg);
     toggle->SetGraphic(check);
     toggle->SetIsOnWithoutNotify(isOn);
