@@ -77,6 +77,8 @@ void BuildDemoScene(Scene&) {
     light->intensity = 0.9f;
 
     Place(PrimitiveType::Plane, "Floor", {0, 0, 20}, {12, 1, 12}, Lit("Floor", {0.45f, 0.62f, 0.38f, 1}));
+    // A red wall far beyond the fog's end: on screen it is pure fog colour.
+    Place(PrimitiveType::Cube, "Backdrop", {0, 25, 120}, {500, 60, 1}, Lit("Backdrop", {0.9f, 0.1f, 0.1f, 1}));
     auto kernel = Lit("Kernel", {0.98f, 0.86f, 0.30f, 1});
     GameObject* ball = Place(PrimitiveType::Sphere, "Ball", {0, 0.5f, 0}, Vector3(1), kernel);
     Place(PrimitiveType::Cube, "Crate", {-2.2f, 0.6f, 1.5f}, Vector3(1.2f), Lit("Crate", {0.85f, 0.25f, 0.20f, 1}))
@@ -114,7 +116,7 @@ void BuildDemoScene(Scene&) {
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     auto* cam = camGo->AddComponent<Camera>();
-    cam->backgroundColor = FOG_COLOR;
+    cam->backgroundColor = SKY_COLOR;
     cam->farClipPlane = 200.0f;
     auto* brain = camGo->AddComponent<CameraBrain>();
     brain->blendTime = 1.5f;

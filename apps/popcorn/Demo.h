@@ -27,6 +27,7 @@ inline constexpr engine::Vector2 TITLE_CENTER{360.0f, 1180.0f};
 inline constexpr engine::Vector2 METER_CENTER{360.0f, 1090.0f};
 
 inline constexpr engine::Color FOG_COLOR{0.80f, 0.87f, 0.95f, 1.0f};
+inline constexpr engine::Color SKY_COLOR{0.45f, 0.62f, 0.85f, 1.0f};
 inline constexpr engine::Color BUTTON_COLOR{1.0f, 0.55f, 0.10f, 1.0f};
 inline constexpr engine::Color TITLE_COLOR{0.10f, 0.10f, 0.30f, 1.0f};
 
@@ -34,8 +35,9 @@ inline constexpr engine::Color TITLE_COLOR{0.10f, 0.10f, 0.30f, 1.0f};
 // ball with the joystick, and counts button clicks.
 class DemoDirector : public engine::Component {
 public:
-    float switchEvery = 3.0f;  // seconds of game time between camera switches
-    float firstSwitchAfter = 0.5f;
+    float switchEvery = 4.0f;  // seconds of game time between camera switches
+    // Later than a short screenshot run can reach (8 frames of at most 1/3 s).
+    float firstSwitchAfter = 3.0f;
     engine::Ref<engine::VirtualCamera> wide;
     engine::Ref<engine::VirtualCamera> close;
     engine::Ref<engine::Transform> ball;

@@ -21,6 +21,8 @@ public:
     // The picture last drawn (back buffer), bottom row first.
     virtual Image ReadPixels() = 0;
     virtual RenderStats Stats() const = 0;
+    // Returns once everything submitted has been drawn (benchmarks).
+    virtual void Finish() {}
 };
 
 } // namespace engine

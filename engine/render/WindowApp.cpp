@@ -81,6 +81,13 @@ bool WindowApp::Open(std::string& error) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
         error = "no display (set SDL_VIDEODRIVER=offscreen to draw without one)";
+        const char* display = SDL_getenv("DISPLAY");
+        if (display && *display) {
+            // Say why the X display named in DISPLAY did not serve.
+            SDL_VideoQuit();
+            if (SDL_VideoInit("x11") != 0) error = std::string("cannot use DISPLAY ") + display + ": " + SDL_GetError();
+            SDL_VideoQuit();
+        }
         m.Close();
         return false;
     }
@@ -134,6 +141,37 @@ std::string WindowApp::RendererDescription() const { return m_Impl->backend ? m_
 
 void WindowApp::RequestQuit() { m_Impl->quit = true; }
 
+bool WindowApp::QuitRequested() const { return m_Impl->quit; }
+
+bool WindowApp::RunFrame(float dt) {
+    Impl& m = *m_Impl;
+    if (!m.window) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        m.overlay->ProcessEvent(e);
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            m.SyncSize();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && SdlInput::TranslateKey(e.key.keysym.sym) == m.options.overlayKey)
+            m.overlay->Toggle();
+        if (m.input.Handle(e) == SdlInput::Result::Quit) m.quit = true;
+    }
+    if (m.quit) return false;
+
+    using Clock = std::chrono::steady_clock;
+    auto tickStart = Clock::now();
+    m.engine.Tick(dt);
+    FrameTimes times;
+    times.updateMs = std::chrono::duration<float, std::milli>(Clock::now() - tickStart).count();
+    times.frameMs = dt * 1000.0f;
+    m.overlay->Draw(times);
+    return true;
+}
+
+void WindowApp::Present() {
+    if (m_Impl->window) SDL_GL_SwapWindow(m_Impl->window);
+}
+
 int WindowApp::Run() {
     Impl& m = *m_Impl;
     if (!m.window) return 1;
@@ -141,26 +179,7 @@ int WindowApp::Run() {
     auto last = Clock::now();
     float dt = 1.0f / 60.0f;  // the first frame has no previous one
     int result = 0;
-    for (int frame = 0; !m.quit; ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            m.overlay->ProcessEvent(e);
-            if (e.type == SDL_WINDOWEVENT &&
-                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
-                m.SyncSize();
-            if (e.type == SDL_KEYDOWN && !e.key.repeat && SdlInput::TranslateKey(e.key.keysym.sym) == m.options.overlayKey)
-                m.overlay->Toggle();
-            if (m.input.Handle(e) == SdlInput::Result::Quit) m.quit = true;
-        }
-        if (m.quit) break;
-
-        auto tickStart = Clock::now();
-        m.engine.Tick(dt);
-        FrameTimes times;
-        times.updateMs = std::chrono::duration<float, std::milli>(Clock::now() - tickStart).count();
-        times.frameMs = dt * 1000.0f;
-        m.overlay->Draw(times);
-
+    for (int frame = 0; RunFrame(dt); ++frame) {
         const bool lastFrame = m.options.frames > 0 && frame + 1 >= m.options.frames;
         if (lastFrame && !m.options.screenshot.empty()) {
             try {
@@ -171,8 +190,8 @@ int WindowApp::Run() {
                 result = 1;
             }
         }
-        SDL_GL_SwapWindow(m.window);
-        if (lastFrame) m.quit = true;
+        Present();
+        if (lastFrame) break;
 
         auto now = Clock::now();
         dt = std::chrono::duration<float>(now - last).count();

@@ -44,7 +44,12 @@ public:
     // Runs until the window closes or the frame count is reached. Returns 0,
     // or 1 when the screenshot could not be written.
     int Run();
+    // One frame: events, the engine tick (which draws) and the overlay;
+    // Present() then shows it. False once the window was asked to close.
+    bool RunFrame(float dt);
+    void Present();
     void RequestQuit();
+    bool QuitRequested() const;
 
     // The GL driver, for logs ("llvmpipe ... / 4.5 (Core Profile) Mesa ...").
     std::string RendererDescription() const;

@@ -559,6 +559,8 @@ Image GlRenderBackend::ReadPixels() {
 
 RenderStats GlRenderBackend::Stats() const { return m_Impl->stats; }
 
+void GlRenderBackend::Finish() { m_Impl->gl.Finish(); }
+
 std::string GlRenderBackend::Description() const {
     auto text = [this](GLenum e) {
         const GLubyte* s = m_Impl->gl.GetString(e);

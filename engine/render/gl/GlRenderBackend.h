@@ -19,6 +19,7 @@ public:
     void Draw(const FrameData& frame) override;
     Image ReadPixels() override;
     RenderStats Stats() const override;
+    void Finish() override;
     // "renderer / version" of the GL driver.
     std::string Description() const;
 
