@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const { return AsRect(GetTransform()); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     if (mode == m_RenderMode) return;
@@ -21,7 +21,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform()->GetParent(); t; t = t->GetParent())
-        if (auto* rt = dynamic_cast<const RectTransform*>(t); rt && rt->m_Canvas) return false;
+        if (auto* rt = AsRect(t); rt && rt->m_Canvas) return false;
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return AsRect(GetTransform()); }
 
 bool Graphic::RaycastLocal(Vector2 local) const { return GetRectTransform()->GetRect().Contains(local); }
 

@@ -133,7 +133,8 @@ void Image::AddRadial(UiMeshBuilder& b, const Rect& r, const Color& color) const
         while (a > a0 + TAU) a -= TAU;
         if (a < a1) angles[n++] = a;
     }
-    std::sort(angles.begin() + 1, angles.begin() + ptrdiff_t(n));
+    for (size_t i = 2; i < n; ++i)
+        for (size_t j = i; j > 1 && angles[j] < angles[j - 1]; --j) std::swap(angles[j], angles[j - 1]);
     angles[n++] = a1;
 
     uint32_t c = b.AddVertex(centre, uvAt(centre), color);

@@ -37,7 +37,7 @@ void Joystick::OnPointerDown(PointerEventData& e) {
     RectTransform* bg = m_Background.Get();
     if (bg && m_Type != JoystickType::Fixed) {
         // Put the background's centre under the finger.
-        if (auto* parent = dynamic_cast<RectTransform*>(bg->GetParent())) {
+        if (auto* parent = AsRect(bg->GetParent())) {
             Vector2 local;
             if (parent->ScreenPointToLocalPoint(e.position, local)) {
                 Vector2 centreOffset = bg->GetRect().Center();  // pivot to centre, local units

@@ -14,7 +14,7 @@ namespace engine::ui {
 
 namespace {
 RectTransform& RequireRect(Component& c) {
-    auto* rt = dynamic_cast<RectTransform*>(c.GetTransform());
+    auto* rt = AsRect(c.GetTransform());
     if (!rt)
         throw std::logic_error(c.ClassName() + " on '" + c.GetGameObject()->GetPath() +
                                "' needs a RectTransform: create the object with GameObject::Create<ui::RectTransform>");
@@ -29,7 +29,7 @@ float GetPreferredSize(RectTransform& rt, int axis) {
     if (LayoutGroup* g = rt.AttachedLayoutGroup(); Live(g)) return g->PreferredSize(axis);
     if (auto* text = dynamic_cast<Text*>(rt.AttachedGraphic()); Live(text))
         return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
-    return rt.GetRect().Size()[axis];
+    return rt.LaidOutRect().Size()[axis];
 }
 float GetFlexibleSize(RectTransform& rt, int axis) {
     if (LayoutElement* le = rt.AttachedLayoutElement(); Live(le) && le->Flexible(axis) >= 0) return le->Flexible(axis);
@@ -42,24 +42,26 @@ float GetFlexibleSize(RectTransform& rt, int axis) {
 
 void LayoutElement::Awake() { RequireRect(*this).m_LayoutElement = this; }
 void LayoutElement::OnDestroy() {
-    if (auto* rt = dynamic_cast<RectTransform*>(GetTransform()); rt && rt->m_LayoutElement == this)
+    if (auto* rt = AsRect(GetTransform()); rt && rt->m_LayoutElement == this)
         rt->m_LayoutElement = nullptr;
 }
 void RectMask2D::Awake() { RequireRect(*this).m_Mask = this; }
 void RectMask2D::OnDestroy() {
-    if (auto* rt = dynamic_cast<RectTransform*>(GetTransform()); rt && rt->m_Mask == this) rt->m_Mask = nullptr;
+    if (auto* rt = AsRect(GetTransform()); rt && rt->m_Mask == this) rt->m_Mask = nullptr;
 }
 
 // --- LayoutGroup ---
 
 void LayoutGroup::Awake() {
-    RequireRect(*this).m_LayoutGroup = this;
+    RectTransform& rt = RequireRect(*this);
+    rt.m_LayoutGroup = this;
+    rt.MarkLayoutBelow();
     UiSystem::Get().LayoutComponentAdded();
     m_Registered = true;
 }
 
 void LayoutGroup::OnDestroy() {
-    if (auto* rt = dynamic_cast<RectTransform*>(GetTransform()); rt && rt->m_LayoutGroup == this)
+    if (auto* rt = AsRect(GetTransform()); rt && rt->m_LayoutGroup == this)
         rt->m_LayoutGroup = nullptr;
     if (m_Registered)
         if (UiSystem* ui = UiSystem::Find()) ui->LayoutComponentRemoved();
@@ -68,7 +70,7 @@ void LayoutGroup::OnDestroy() {
 void LayoutGroup::GatherChildren() {
     m_Children.clear();
     for (Transform* t : GetTransform()->Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = AsRect(t);
         if (!rt || !rt->GetGameObject()->ActiveSelf()) continue;
         if (LayoutElement* le = rt->AttachedLayoutElement(); Live(le) && le->IgnoreLayout()) continue;
         m_Children.push_back(rt);
@@ -81,7 +83,7 @@ void LayoutGroup::CalculateLayoutInput(int axis) {
     float padding = axis == 0 ? m_Padding.left + m_Padding.right : m_Padding.top + m_Padding.bottom;
     float pref = 0, flex = 0;
     for (RectTransform* c : m_Children) {
-        float p = m_Control[axis] ? LayoutUtility::GetPreferredSize(*c, axis) : c->GetRect().Size()[axis];
+        float p = m_Control[axis] ? LayoutUtility::GetPreferredSize(*c, axis) : c->LaidOutRect().Size()[axis];
         float f = LayoutUtility::GetFlexibleSize(*c, axis);
         if (m_Expand[axis]) f = std::max(f, 1.0f);
         if (main) {
@@ -115,7 +117,7 @@ void SetChildAlongAxis(RectTransform& c, int axis, float pos, float size) {
 void LayoutGroup::SetLayout(int axis) {
     if (m_Children.empty()) return;
     auto& self = static_cast<RectTransform&>(*GetTransform());
-    float size = self.GetRect().Size()[axis];
+    float size = self.LaidOutRect().Size()[axis];
     float padStart = axis == 0 ? m_Padding.left : m_Padding.top;
     float inner = size - (axis == 0 ? m_Padding.left + m_Padding.right : m_Padding.top + m_Padding.bottom);
     Vector2 frac = AnchorFraction(m_Alignment);
@@ -124,7 +126,7 @@ void LayoutGroup::SetLayout(int axis) {
 
     if (!main) {
         for (RectTransform* c : m_Children) {
-            float childSize = c->GetRect().Size()[axis];
+            float childSize = c->LaidOutRect().Size()[axis];
             if (m_Control[axis]) {
                 float flex = std::max(LayoutUtility::GetFlexibleSize(*c, axis), m_Expand[axis] ? 1.0f : 0.0f);
                 childSize = flex > 0 ? inner : std::min(inner, LayoutUtility::GetPreferredSize(*c, axis));
@@ -134,11 +136,12 @@ void LayoutGroup::SetLayout(int axis) {
         return;
     }
 
-    std::vector<float> sizes(m_Children.size());
+    std::vector<float>& sizes = m_Sizes;
+    sizes.assign(m_Children.size(), 0.0f);
     float total = 0, flexSum = 0;
     for (size_t i = 0; i < m_Children.size(); ++i) {
         RectTransform* c = m_Children[i];
-        sizes[i] = m_Control[axis] ? LayoutUtility::GetPreferredSize(*c, axis) : c->GetRect().Size()[axis];
+        sizes[i] = m_Control[axis] ? LayoutUtility::GetPreferredSize(*c, axis) : c->LaidOutRect().Size()[axis];
         total += sizes[i];
         if (m_Control[axis])
             flexSum += std::max(LayoutUtility::GetFlexibleSize(*c, axis), m_Expand[axis] ? 1.0f : 0.0f);
@@ -171,13 +174,15 @@ void LayoutGroup::SetLayout(int axis) {
 // --- ContentSizeFitter ---
 
 void ContentSizeFitter::Awake() {
-    RequireRect(*this).m_Fitter = this;
+    RectTransform& rt = RequireRect(*this);
+    rt.m_Fitter = this;
+    rt.MarkLayoutBelow();
     UiSystem::Get().LayoutComponentAdded();
     m_Registered = true;
 }
 
 void ContentSizeFitter::OnDestroy() {
-    if (auto* rt = dynamic_cast<RectTransform*>(GetTransform()); rt && rt->m_Fitter == this) rt->m_Fitter = nullptr;
+    if (auto* rt = AsRect(GetTransform()); rt && rt->m_Fitter == this) rt->m_Fitter = nullptr;
     if (m_Registered)
         if (UiSystem* ui = UiSystem::Find()) ui->LayoutComponentRemoved();
 }

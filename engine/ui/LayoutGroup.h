@@ -67,6 +67,7 @@ private:
     float m_Preferred[2] = {0, 0};
     float m_Flexible[2] = {0, 0};
     std::vector<RectTransform*> m_Children;  // valid during one layout pass
+    std::vector<float> m_Sizes;
     bool m_Registered = false;
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(GetParent()); }
+RectTransform* RectTransform::ParentRect() const { return AsRect(GetParent()); }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     if (v == m_AnchorMin) return;
@@ -106,7 +106,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 Canvas* RectTransform::GetCanvas() const {
     Canvas* found = nullptr;
     for (const Transform* t = this; t; t = t->GetParent())
-        if (auto* rt = dynamic_cast<const RectTransform*>(t); rt && rt->m_Canvas) found = rt->m_Canvas;
+        if (auto* rt = AsRect(t); rt && rt->m_Canvas) found = rt->m_Canvas;
     return found;
 }
 
@@ -128,6 +128,10 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) cons
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     Vector2 local;
     return ScreenPointToLocalPoint(screen, local) && GetRect().Contains(local);
+}
+
+void RectTransform::MarkLayoutBelow() {
+    for (RectTransform* rt = this; rt && !rt->m_LayoutBelow; rt = rt->ParentRect()) rt->m_LayoutBelow = true;
 }
 
 void RectTransform::EnsureLayout() {
@@ -178,7 +182,7 @@ void RectTransform::Relayout(bool propagate) {
 
     if (propagate && rectChanged)
         for (Transform* c : Children())
-            if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Relayout(true);
+            if (auto* rc = AsRect(c)) rc->Relayout(true);
 }
 
 } // namespace engine::ui

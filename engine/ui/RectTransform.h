@@ -23,6 +23,7 @@
 // the bottom left, like the core's pointer positions.
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UiTypes.h"
@@ -36,7 +37,7 @@ class ContentSizeFitter;
 class RectMask2D;
 class LayoutElement;
 
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     RectTransform() = default;
 
@@ -80,6 +81,15 @@ public:
     // The canvas this element draws on (the root canvas above it), or null.
     Canvas* GetCanvas() const;
 
+    // The rectangle as last laid out, without bringing it up to date (for
+    // passes that walk a tree from the top, where parents are fresh).
+    const Rect& LaidOutRect() const { return m_Rect; }
+
+    // Whether a layout group or fitter lives in this subtree (as of the last
+    // layout pass, or set when one wakes).
+    bool LayoutBelow() const { return m_LayoutBelow; }
+    void MarkLayoutBelow();
+
     // Bumped whenever the rectangle changes (children and layout compare it).
     uint64_t RectVersion() const { return m_RectVersion; }
     // Brings the rectangle and the local position up to date.
@@ -119,6 +129,7 @@ private:
     uint64_t m_SeenParentVersion = 0;
     bool m_LayoutDirty = true;
     bool m_EverLaidOut = false;
+    bool m_LayoutBelow = false;
 
     Graphic* m_Graphic = nullptr;
     LayoutGroup* m_LayoutGroup = nullptr;
@@ -127,5 +138,14 @@ private:
     Canvas* m_Canvas = nullptr;
     LayoutElement* m_LayoutElement = nullptr;
 };
+
+// The transform as a RectTransform, or null (cheaper than dynamic_cast; the
+// class is final).
+inline RectTransform* AsRect(Transform* t) {
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRect(const Transform* t) {
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 } // namespace engine::ui

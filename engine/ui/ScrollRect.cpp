@@ -32,7 +32,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = m_Viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return AsRect(GetTransform());
 }
 
 Rect ScrollRect::ViewRect() {

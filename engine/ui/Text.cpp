@@ -64,11 +64,13 @@ void Text::SetFontSize(float size) {
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
     m_Font = std::move(font);
+    m_Resolved.reset();
     Invalidate();
 }
 void Text::SetFontStyle(FontStyle style) {
     if (style == m_Style) return;
     m_Style = style;
+    m_Resolved.reset();
     Invalidate();
 }
 void Text::SetAlignment(TextAnchor a) {
@@ -99,9 +101,15 @@ void Text::SetBestFit(bool on, float minSize, float maxSize) {
 }
 
 Font& Text::ResolveFont() {
-    if (m_Font) return *m_Font;
-    UiSystem& ui = UiSystem::Get();
-    return m_Style == FontStyle::Bold ? *ui.BoldFont() : *ui.DefaultFont();
+    if (!m_Resolved) {
+        if (m_Font) {
+            m_Resolved = m_Font;
+        } else {
+            UiSystem& ui = UiSystem::Get();
+            m_Resolved = m_Style == FontStyle::Bold ? ui.BoldFont() : ui.DefaultFont();
+        }
+    }
+    return *m_Resolved;
 }
 
 float Text::PixelsPerUnit() const {

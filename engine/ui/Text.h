@@ -87,6 +87,7 @@ private:
     std::u32string m_Codepoints;
     float m_FontSize = 32;
     std::shared_ptr<Font> m_Font;
+    std::shared_ptr<Font> m_Resolved;  // m_Font, or the system font of the style
     FontStyle m_Style = FontStyle::Normal;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode m_HWrap = HorizontalWrapMode::Wrap;

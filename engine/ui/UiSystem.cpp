@@ -22,12 +22,15 @@ namespace engine::ui {
 namespace {
 bool Live(const Component* c) { return c && c->IsActiveAndEnabled(); }
 
+// Screen box of an element laid out by the walk in progress.
 Rect ScreenBounds(const RectTransform& rt) {
-    auto c = rt.GetWorldCorners();
-    Vector2 lo(c[0]), hi(c[0]);
-    for (const Vector3& p : c) {
-        lo = glm::min(lo, Vector2(p));
-        hi = glm::max(hi, Vector2(p));
+    const Rect& r = rt.LaidOutRect();
+    const Matrix4& m = rt.LocalToWorldMatrix();
+    Vector2 lo{1e30f}, hi{-1e30f};
+    for (Vector2 p : {r.Min(), Vector2(r.x, r.y + r.height), r.Max(), Vector2(r.x + r.width, r.y)}) {
+        Vector2 w = Vector2(m * Vector4(p, 0.0f, 1.0f));
+        lo = glm::min(lo, w);
+        hi = glm::max(hi, w);
     }
     return Rect::FromMinMax(lo, hi);
 }
@@ -99,19 +102,21 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) {
     m_HitDirty = true;
 }
 
-std::vector<Canvas*> UiSystem::SortedRootCanvases() const {
-    std::vector<Canvas*> out;
+void UiSystem::SortedRootCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : m_Canvases)
         if (!c->IsDestroyed() && c->IsActiveAndEnabled() && c->IsRootCanvas() && c->GetRectTransform())
             out.push_back(c);
-    // World canvases first (drawn with the scene), then screen canvases by order.
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // World canvases first (drawn with the scene), then screen canvases by
+    // order; ties keep the enable order. Insertion sort: few canvases, and
+    // no temporary buffer.
+    auto before = [](const Canvas* a, const Canvas* b) {
         bool wa = a->GetRenderMode() == RenderMode::WorldSpace, wb = b->GetRenderMode() == RenderMode::WorldSpace;
         if (wa != wb) return wa;
-        if (wa) return false;
-        return a->SortingOrder() < b->SortingOrder();
-    });
-    return out;
+        return !wa && a->SortingOrder() < b->SortingOrder();
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 bool UiSystem::ScreenRay(const Canvas& canvas, Vector2 screen, Vector3& origin, Vector3& direction) const {
@@ -146,23 +151,30 @@ std::shared_ptr<Font> UiSystem::BoldFont() {
 // ------------------------------------------------------------ layout
 
 namespace {
+// Both walks go only where a layout group or fitter lives (see EnsureTree).
 void CalcTree(RectTransform* node, int axis) {
     for (Transform* t : node->Children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->GetGameObject()->ActiveSelf()) CalcTree(c, axis);
+        if (auto* c = AsRect(t); c && c->LayoutBelow() && c->GetGameObject()->ActiveSelf()) CalcTree(c, axis);
     if (LayoutGroup* g = node->AttachedLayoutGroup(); Live(g)) g->CalculateLayoutInput(axis);
 }
 void ApplyTree(RectTransform* node, int axis) {
     if (ContentSizeFitter* f = node->AttachedFitter(); Live(f)) f->SetLayout(axis);
     if (LayoutGroup* g = node->AttachedLayoutGroup(); Live(g)) g->SetLayout(axis);
     for (Transform* t : node->Children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->GetGameObject()->ActiveSelf()) ApplyTree(c, axis);
-}
-void EnsureTree(RectTransform* node) {
-    node->EnsureLayout();
-    for (Transform* t : node->Children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->GetGameObject()->ActiveSelf()) EnsureTree(c);
+        if (auto* c = AsRect(t); c && c->LayoutBelow() && c->GetGameObject()->ActiveSelf()) ApplyTree(c, axis);
 }
 } // namespace
+
+// Brings every rectangle up to date from the top, and notes which subtrees
+// hold layout components.
+bool UiSystem::EnsureTree(RectTransform* node) {
+    node->Relayout(false);
+    bool any = Live(node->m_LayoutGroup) || Live(node->m_Fitter);
+    for (Transform* t : node->Children())
+        if (auto* c = AsRect(t); c && c->GetGameObject()->ActiveSelf()) any |= EnsureTree(c);
+    node->m_LayoutBelow = any;
+    return any;
+}
 
 void UiSystem::LayoutAxis(RectTransform* root, int axis) {
     CalcTree(root, axis);
@@ -170,12 +182,18 @@ void UiSystem::LayoutAxis(RectTransform* root, int axis) {
 }
 
 void UiSystem::UpdateLayout() {
-    auto roots = SortedRootCanvases();
-    for (Canvas* c : roots) c->UpdateScreenRect();
+    SortedRootCanvases(m_LayoutRoots);
+    for (Canvas* c : m_LayoutRoots) {
+        c->UpdateScreenRect();
+        c->GetRectTransform()->EnsureLayout();
+        EnsureTree(c->GetRectTransform());
+    }
+    // Sizes bottom-up, then placement top-down, widths before heights (a
+    // text's height depends on its width). Setters bring descendants along.
     if (m_LayoutComponents > 0)
-        for (Canvas* c : roots)
-            for (int axis = 0; axis < 2; ++axis) LayoutAxis(c->GetRectTransform(), axis);
-    for (Canvas* c : roots) EnsureTree(c->GetRectTransform());
+        for (Canvas* c : m_LayoutRoots)
+            if (c->GetRectTransform()->m_LayoutBelow)
+                for (int axis = 0; axis < 2; ++axis) LayoutAxis(c->GetRectTransform(), axis);
     m_HitDirty = true;
 }
 
@@ -190,7 +208,8 @@ std::function<void(UiDrawList&)> UiSystem::Provider() {
 
 void UiSystem::FillDrawList(UiDrawList& out) {
     size_t used = 0;
-    for (Canvas* canvas : SortedRootCanvases()) {
+    SortedRootCanvases(m_DrawRoots);
+    for (Canvas* canvas : m_DrawRoots) {
         canvas->UpdateScreenRect();
         RectTransform* root = canvas->GetRectTransform();
         root->EnsureLayout();
@@ -230,7 +249,7 @@ void UiSystem::DrawNode(RectTransform* node, const Canvas& canvas, UiMeshBuilder
         }
     }
     for (Transform* t : node->Children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->GetGameObject()->ActiveSelf())
+        if (auto* c = AsRect(t); c && c->GetGameObject()->ActiveSelf())
             DrawNode(c, canvas, b, toLayer, clipped, nodeClip);
 }
 
@@ -238,7 +257,8 @@ void UiSystem::DrawNode(RectTransform* node, const Canvas& canvas, UiMeshBuilder
 
 void UiSystem::RebuildHitList() {
     m_Hits.clear();
-    for (Canvas* canvas : SortedRootCanvases()) {
+    SortedRootCanvases(m_HitRoots);
+    for (Canvas* canvas : m_HitRoots) {
         canvas->UpdateScreenRect();
         RectTransform* root = canvas->GetRectTransform();
         root->EnsureLayout();
@@ -259,27 +279,29 @@ void UiSystem::CollectHits(RectTransform* node, const Canvas& canvas, bool clipp
     }
     if (Graphic* g = node->AttachedGraphic(); Live(g) && g->RaycastTarget()) {
         HitEntry e;
-        e.graphic = g;
         e.worldSpace = world;
         e.canvas = &canvas;
         e.clipped = clipped;
         e.clip = nodeClip;
         if (!world) e.bounds = ScreenBounds(*node);
-        m_Hits.push_back(std::move(e));
+        // Rows scrolled out of their viewport cannot be hit: leave them out.
+        if (world || !clipped || Overlaps(e.bounds, nodeClip)) {
+            e.graphic = g;
+            m_Hits.push_back(std::move(e));
+        }
     }
     for (Transform* t : node->Children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->GetGameObject()->ActiveSelf())
+        if (auto* c = AsRect(t); c && c->GetGameObject()->ActiveSelf())
             CollectHits(c, canvas, clipped, nodeClip);
 }
 
 bool UiSystem::EntryHit(const HitEntry& e, Vector2 p, float& distance) const {
+    if (!e.worldSpace && (!e.bounds.Contains(p) || (e.clipped && !e.clip.Contains(p)))) return false;
     Graphic* g = e.graphic.Get();
     if (!Live(g) || !g->RaycastTarget()) return false;
     RectTransform* rt = g->GetRectTransform();
     Vector3 origin, dir;
     if (!e.worldSpace) {
-        if (e.clipped && !e.clip.Contains(p)) return false;
-        if (!e.bounds.Contains(p)) return false;
         origin = {p.x, p.y, -1.0f};
         dir = {0, 0, 1};
     } else if (!WorldRay(p, origin, dir)) {
@@ -305,10 +327,12 @@ Graphic* UiSystem::HitTest(Vector2 p, std::vector<Graphic*>* all) {
         all->push_back(m_Hits[i].graphic.Get());
     }
     // World canvases: nearest to the camera first, later siblings first on ties.
-    std::vector<std::pair<float, Graphic*>> world;
+    auto& world = m_WorldHits;
+    world.clear();
     for (size_t i = firstScreen; i-- > 0;)
         if (EntryHit(m_Hits[i], p, d)) world.emplace_back(d, m_Hits[i].graphic.Get());
-    std::stable_sort(world.begin(), world.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < world.size(); ++i)
+        for (size_t j = i; j > 0 && world[j].first < world[j - 1].first; --j) std::swap(world[j], world[j - 1]);
     if (!all) return world.empty() ? nullptr : world.front().second;
     for (auto& w : world) all->push_back(w.second);
     return all->empty() ? nullptr : all->front();

@@ -136,13 +136,16 @@ private:
         Vector2 position;
     };
 
-    std::vector<Canvas*> SortedRootCanvases() const;
+    // Enabled root canvases in drawing order, into a reused buffer (one per
+    // use, so a hit test inside drawing does not disturb the draw loop).
+    void SortedRootCanvases(std::vector<Canvas*>& out) const;
     bool WorldRay(Vector2 screen, Vector3& origin, Vector3& direction) const;
     void RebuildHitList();
     void CollectHits(RectTransform* node, const Canvas& canvas, bool clipped, const Rect& clip);
     Graphic* HitTest(Vector2 screen, std::vector<Graphic*>* all);
     bool EntryHit(const HitEntry& e, Vector2 screen, float& distance) const;
     void LayoutAxis(RectTransform* root, int axis);
+    static bool EnsureTree(RectTransform* node);
     void DrawNode(RectTransform* node, const Canvas& canvas, UiMeshBuilder& b, const Matrix4& toLayer, bool clipped,
                   const Rect& clip);
 
@@ -154,7 +157,9 @@ private:
               void (PointerHandler::*fn)(PointerEventData&));
 
     std::vector<Canvas*> m_Canvases;  // enabled, in enable order
+    std::vector<Canvas*> m_LayoutRoots, m_DrawRoots, m_HitRoots;
     std::vector<HitEntry> m_Hits;
+    std::vector<std::pair<float, Graphic*>> m_WorldHits;
     int64_t m_HitFrame = -1;
     bool m_HitDirty = true;
     int m_LayoutComponents = 0;
