@@ -28,6 +28,7 @@ const char* USAGE =
     "  --data-dir DIR      folder for the save file and preferences\n"
     "  --frames N          run N frames, then exit (headless default: 180)\n"
     "  --screenshot FILE   save the last frame as a PNG before exiting (needs a window)\n"
+    "  --overlay           start with the debug overlay shown\n"
     "keys: F3 shows the debug overlay\n";
 
 struct Options {
@@ -62,6 +63,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") {
             std::printf("%s", USAGE);
             return 0;
+        } else if (a == "--overlay") {
+            o.window.showOverlay = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--width") {

@@ -1,16 +1,24 @@
 #include "engine/render/DebugOverlay.h"
 
+#include <chrono>
+
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DebugStats.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
 
 DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext) {
     IMGUI_CHECKVERSION();
@@ -19,9 +27,17 @@ DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext) {
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330");
+
+    // Physics time: around every fixed-step hook of a frame.
+    Engine& e = Engine::Get();
+    m_Hooks[0] = e.AddHook(EnginePhase::FrameStart, [this](float) { m_PhysicsMs = 0; }, INT_MIN);
+    m_Hooks[1] = e.AddHook(EnginePhase::FixedStep, [this](float) { m_StepStart = NowMs(); }, INT_MIN);
+    m_Hooks[2] = e.AddHook(EnginePhase::FixedStep, [this](float) { m_PhysicsMs += NowMs() - m_StepStart; }, INT_MAX);
 }
 
 DebugOverlay::~DebugOverlay() {
+    if (Engine* e = Engine::TryGet())
+        for (int h : m_Hooks) e->RemoveHook(h);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -43,7 +59,9 @@ void DebugOverlay::Draw(const FrameTimes& times) {
     Engine& e = Engine::Get();
     Renderer& r = Renderer::Get();
     RenderStats s = r.Stats();
-    ImGui::Text("objects %zu", e.ObjectCount());
+    ImGui::Text("physics %.2f ms", m_PhysicsMs);
+    Physics::Stats ps = Physics::GetStats();
+    ImGui::Text("objects %zu, bodies %d, colliders %d", e.ObjectCount(), ps.bodies, ps.colliders);
     ImGui::Text("draw calls %d, instances %d, triangles %zu", s.drawCalls, s.instances, s.triangles);
     const char* vcam = "none";
     if (!r.CameraBrains().empty())

@@ -1,8 +1,10 @@
 #pragma once
 // Dear ImGui overlay over the game window, shown and hidden with a key:
-// frame time, engine and draw time, object count, draw calls, the active
-// virtual camera, and every figure systems report through DebugStats
-// (physics time, body count, current screen, ...).
+// frame time, engine and draw time, physics time (the fixed-step hooks of
+// the frame: the physics step and its contact callbacks), object, body and
+// collider counts, draw calls, the active virtual camera, and every figure
+// systems report through DebugStats (e.g. "screen" for the current screen).
+#include <climits>
 #include <memory>
 
 #include <SDL.h>
@@ -30,6 +32,8 @@ public:
 private:
     bool m_Visible = false;
     float m_SmoothedMs = 0;
+    double m_PhysicsMs = 0, m_StepStart = 0;
+    int m_Hooks[3] = {0, 0, 0};
 };
 
 } // namespace engine

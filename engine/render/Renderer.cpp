@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CameraView.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -100,7 +101,26 @@ Renderer* Renderer::TryGet() {
 }
 
 
-void Renderer::Register(Camera* c) { m_Cameras.Add(c); }
+void Renderer::Register(Camera* c) {
+    m_Cameras.Add(c);
+    if (!m_PhysicsCameraLinked) {
+        // Screen rays of the physics layer (pointer picking) see through the main camera.
+        m_PhysicsCameraLinked = true;
+        SetMainCameraProvider([]() -> std::optional<CameraView> {
+            Renderer* r = Renderer::TryGet();
+            Camera* cam = r ? Camera::Main() : nullptr;
+            if (!cam) return std::nullopt;
+            CameraView v;
+            v.position = cam->GetTransform()->Position();
+            v.rotation = cam->GetTransform()->Rotation();
+            v.verticalFov = cam->fieldOfView;
+            v.aspect = cam->Aspect();
+            v.nearClip = cam->nearClipPlane;
+            v.farClip = cam->farClipPlane;
+            return v;
+        });
+    }
+}
 void Renderer::Unregister(Camera* c) { m_Cameras.Remove(c); }
 void Renderer::Register(MeshRenderer* c) { m_MeshRenderers.Add(c); }
 void Renderer::Unregister(MeshRenderer* c) { m_MeshRenderers.Remove(c); }

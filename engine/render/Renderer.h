@@ -143,6 +143,7 @@ private:
     Registry<VirtualCamera> m_VirtualCameras;
     Registry<CameraBrain> m_Brains;
     uint64_t m_ActivationCounter = 0;
+    bool m_PhysicsCameraLinked = false;
 
     FrameData m_Frame;
     std::vector<Camera*> m_SortedCameras;

@@ -130,6 +130,7 @@ bool WindowApp::Open(std::string& error) {
         return false;
     }
     m.overlay = std::make_unique<DebugOverlay>(m.window, m.context);
+    if (m.options.showOverlay) m.overlay->Toggle();
     m.SyncSize();
     Renderer::Get().SetBackend(m.backend.get());
     Log::Info(std::string("Video driver ") + SDL_GetCurrentVideoDriver() + ", window " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels, " +

@@ -26,6 +26,7 @@ struct WindowOptions {
     int frames = 0;  // stop after this many frames; 0: until the window closes
     std::filesystem::path screenshot;  // PNG of the last frame, when set
     KeyCode overlayKey = KeyCode::F3;  // shows / hides the debug overlay
+    bool showOverlay = false;          // shown from the start
 };
 
 class WindowApp {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/physics/CameraView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -207,6 +208,14 @@ TEST_F(Scene3D, CameraMapsWorldAndScreenBothWays) {
     Vector3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p));
     EXPECT_NEAR(glm::length(back - p), 0.0f, 1e-3f);
     EXPECT_EQ(Camera::Main(), camera);
+
+    // The physics layer's screen rays (pointer picking) see through the same camera.
+    camera->GetTransform()->SetEulerAngles({20, 30, 0});
+    auto physicsRay = MainCameraScreenPointToRay({100, 900});
+    ASSERT_TRUE(physicsRay.has_value());
+    ViewRay own = camera->ScreenPointToRay({100, 900});
+    EXPECT_NEAR(glm::length(physicsRay->direction - own.direction), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(physicsRay->origin - own.origin), 0.0f, 1e-3f);
 }
 
 } // namespace
