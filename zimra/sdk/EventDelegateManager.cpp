@@ -17,7 +17,7 @@ void EventDelegateManager::OnEnable() {
 }
 
 void EventDelegateManager::TriggerEvent(std::string_view eventName) {
-    if (!m_EventDictionary) return;
+    if (!m_EventDictionary || m_EventDictionary->empty()) return;
     auto it = m_EventDictionary->find(eventName);
     if (it == m_EventDictionary->end()) return;
     // A copy: a call may change the table.

@@ -22,22 +22,29 @@ void EventManager::RequireInit(const char* operation, Bindings::Events eventName
                                ") before Init");
 }
 
+ZimraEvent* EventManager::Find(Bindings::Events eventName) const {
+    const auto index = static_cast<size_t>(eventName);
+    return index < m_EventDictionary->size() ? (*m_EventDictionary)[index].get() : nullptr;
+}
+
 void EventManager::StartListening(Bindings::Events eventName, ZimraEvent::Listener listener) {
     RequireInit("StartListening", eventName);
-    (*m_EventDictionary)[eventName].AddListener(std::move(listener));
+    const auto index = static_cast<size_t>(eventName);
+    if (index >= m_EventDictionary->size()) m_EventDictionary->resize(index + 1);
+    auto& event = (*m_EventDictionary)[index];
+    if (!event) event = std::make_unique<ZimraEvent>();
+    event->AddListener(std::move(listener));
 }
 
 void EventManager::StopListening(Bindings::Events eventName, const ZimraEvent::Listener& listener) {
     RequireInit("StopListening", eventName);
-    auto it = m_EventDictionary->find(eventName);
-    if (it != m_EventDictionary->end()) it->second.RemoveListener(listener);
+    if (ZimraEvent* event = Find(eventName)) event->RemoveListener(listener);
 }
 
 void EventManager::TriggerEvent(Bindings::Events eventName, const EventData& data) {
     RequireInit("TriggerEvent", eventName);
     const std::string_view name = EnumName(eventName);
-    auto it = m_EventDictionary->find(eventName);
-    if (it != m_EventDictionary->end()) it->second.Invoke(data, name);
+    if (ZimraEvent* event = Find(eventName)) event->Invoke(data, name);
     m_EventDelegateManager->TriggerEvent(name);
 }
 
@@ -47,9 +54,7 @@ void EventManager::FillAllAvailableEvents() {
 }
 
 const ZimraEvent* EventManager::FindEvent(Bindings::Events eventName) const {
-    if (!m_EventDictionary) return nullptr;
-    auto it = m_EventDictionary->find(eventName);
-    return it == m_EventDictionary->end() ? nullptr : &it->second;
+    return m_EventDictionary ? Find(eventName) : nullptr;
 }
 
 } // namespace Zimra::Tech

@@ -9,7 +9,7 @@
 //
 // Subscribing or triggering before Init is a usage error (std::logic_error):
 // Init would otherwise drop the early subscriptions.
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,8 +57,11 @@ public:
 private:
     void RequireInit(const char* operation, Bindings::Events eventName) const;
 
+    ZimraEvent* Find(Bindings::Events eventName) const;
+
     EventDelegateManager* m_EventDelegateManager = nullptr;
-    std::optional<std::map<Bindings::Events, ZimraEvent>> m_EventDictionary;
+    // Indexed by the event's value; an entry is made on the first subscription.
+    std::optional<std::vector<std::unique_ptr<ZimraEvent>>> m_EventDictionary;
 };
 
 } // namespace Zimra::Tech

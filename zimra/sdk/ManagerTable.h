@@ -11,12 +11,14 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include "zimra/sdk/TypeKey.h"
 #include "zimra/sdk/TypeName.h"
 
 namespace Zimra::Tech {
@@ -34,6 +36,7 @@ public:
     void Clear() {
         m_Ordered.clear();
         m_ByType.clear();
+        m_Cache.clear();
     }
 
     // owner names the registry in log lines ("ZimraSDK").
@@ -71,9 +74,7 @@ public:
     // The manager registered under exactly type T, or null.
     template <class T>
     T* Find() const {
-        auto it = m_ByType.find(std::type_index(typeid(T)));
-        if (it == m_ByType.end()) return nullptr;
-        engine::Component* component = it->second.component.Get();
+        engine::Component* component = Cached(detail::KeyOf<T>(), typeid(T));
         if constexpr (std::is_base_of_v<engine::Component, T>) return static_cast<T*>(component);
         else return dynamic_cast<T*>(component);
     }
@@ -82,8 +83,19 @@ public:
     size_t Count() const { return m_Ordered.size(); }
 
 private:
+    // Lookups by type name hash a text; the types asked for are remembered
+    // by their key address instead (a short list, scanned).
+    engine::Component* Cached(const void* key, const std::type_info& type) const {
+        for (const auto& [k, entry] : m_Cache)
+            if (k == key) return entry.component.Get();
+        auto it = m_ByType.find(std::type_index(type));
+        m_Cache.emplace_back(key, it == m_ByType.end() ? Entry{} : it->second);
+        return m_Cache.back().second.component.Get();
+    }
+
     std::vector<Entry> m_Ordered;
     std::unordered_map<std::type_index, Entry> m_ByType;
+    mutable std::vector<std::pair<const void*, Entry>> m_Cache;
 };
 
 } // namespace Zimra::Tech

@@ -8,17 +8,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
+#include "zimra/sdk/TypeKey.h"
+
 namespace engine {
 class Component;
 }
 
 namespace Zimra::Tech::detail {
-
-// An address unique to each type, cheaper to hash than a type name.
-template <class T>
-struct TypeKey {
-    static inline const char id = 0;
-};
 
 struct SingletonSlots {
     struct Slot {
@@ -30,7 +26,7 @@ struct SingletonSlots {
 
 template <class T>
 SingletonSlots::Slot& SlotOf() {
-    return engine::Engine::Get().Service<SingletonSlots>().slots[&TypeKey<T>::id];
+    return engine::Engine::Get().Service<SingletonSlots>().slots[KeyOf<T>()];
 }
 
 } // namespace Zimra::Tech::detail

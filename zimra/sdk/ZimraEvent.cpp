@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,10 @@
 namespace Zimra::Tech {
 
 std::vector<ZimraEvent::Listener>& ZimraEvent::Writable() {
-    if (m_Listeners.use_count() > 1) m_Listeners = std::make_shared<std::vector<Listener>>(*m_Listeners);
+    if (m_Depth > 0) {
+        auto copy = std::make_unique<std::vector<Listener>>(*m_Listeners);
+        m_Retired.push_back(std::exchange(m_Listeners, std::move(copy)));
+    }
     return *m_Listeners;
 }
 
@@ -22,9 +26,15 @@ void ZimraEvent::RemoveListener(const Listener& listener) {
 }
 
 void ZimraEvent::Invoke(const EventData& data, std::string_view eventName) const {
-    // Holding the list keeps it as it is while listeners change the event.
-    const std::shared_ptr<const std::vector<Listener>> listeners = m_Listeners;
-    for (const Listener& listener : *listeners) {
+    const std::vector<Listener>& listeners = *m_Listeners;
+    ++m_Depth;
+    struct Guard {
+        const ZimraEvent& event;
+        ~Guard() {
+            if (--event.m_Depth == 0) event.m_Retired.clear();
+        }
+    } guard{*this};
+    for (const Listener& listener : listeners) {
         if (!listener.IsAlive()) continue;
         try {
             listener(data);

@@ -34,20 +34,30 @@ public:
         // A member handler of an owner: equal when owner and handler are.
         template <class Owner>
         static Listener Of(Owner* owner, void (Owner::*handler)(const EventData&)) {
+            using Handler = void (Owner::*)(const EventData&);
+            static_assert(sizeof(Handler) <= sizeof(HandlerKey));
             Listener l;
             l.SetOwner(owner);
-            l.m_HandlerType = typeid(handler);
-            static_assert(sizeof(handler) <= sizeof(l.m_HandlerKey));
+            l.m_HandlerType = typeid(Handler);
             std::memcpy(l.m_HandlerKey.data(), &handler, sizeof(handler));
-            l.m_Fn = [owner, handler](const EventData& data) { (owner->*handler)(data); };
+            l.m_Call = [](const Listener& self, const EventData& data) {
+                Handler h;
+                std::memcpy(&h, self.m_HandlerKey.data(), sizeof(h));
+                (static_cast<Owner*>(self.m_Owner)->*h)(data);
+            };
             return l;
         }
         // A free function: equal when the function is.
         static Listener Of(void (*fn)(const EventData&)) {
+            using Function = void (*)(const EventData&);
             Listener l;
-            l.m_HandlerType = typeid(fn);
+            l.m_HandlerType = typeid(Function);
             std::memcpy(l.m_HandlerKey.data(), &fn, sizeof(fn));
-            l.m_Fn = fn;
+            l.m_Call = [](const Listener& self, const EventData& data) {
+                Function f;
+                std::memcpy(&f, self.m_HandlerKey.data(), sizeof(f));
+                f(data);
+            };
             return l;
         }
         // Any callable, identified by owner and a key of the caller's choosing.
@@ -58,6 +68,7 @@ public:
             l.m_HandlerType = typeid(const void*);
             std::memcpy(l.m_HandlerKey.data(), &key, sizeof(key));
             l.m_Fn = std::move(fn);
+            l.m_Call = [](const Listener& self, const EventData& data) { self.m_Fn(data); };
             return l;
         }
 
@@ -68,26 +79,29 @@ public:
         // False once an engine-object owner is destroyed.
         bool IsAlive() const { return !m_Anchor || m_Anchor->object; }
         const void* Owner() const { return m_Owner; }
-        void operator()(const EventData& data) const { m_Fn(data); }
+        void operator()(const EventData& data) const { m_Call(*this, data); }
 
     private:
+        using HandlerKey = std::array<unsigned char, 16>;
+
         Listener() = default;
         template <class Owner>
         void SetOwner(Owner* owner) {
-            m_Owner = owner;
+            m_Owner = const_cast<std::remove_const_t<Owner>*>(owner);
             if constexpr (std::is_base_of_v<engine::Object, Owner>) {
                 if (owner) m_Anchor = static_cast<const engine::Object*>(owner)->Anchor();
             }
         }
 
-        const void* m_Owner = nullptr;
+        void* m_Owner = nullptr;
         std::shared_ptr<engine::detail::Anchor> m_Anchor;
+        void (*m_Call)(const Listener&, const EventData&) = nullptr;
         std::type_index m_HandlerType = typeid(void);
-        std::array<unsigned char, 16> m_HandlerKey{};
+        HandlerKey m_HandlerKey{};
         Handler m_Fn;
     };
 
-    ZimraEvent() : m_Listeners(std::make_shared<std::vector<Listener>>()) {}
+    ZimraEvent() : m_Listeners(std::make_unique<std::vector<Listener>>()) {}
 
     void AddListener(Listener listener);
     // Removes every registration equal to the listener.
@@ -98,10 +112,14 @@ public:
     void Invoke(const EventData& data, std::string_view eventName) const;
 
 private:
-    // Copied before a change while a delivery holds it.
+    // While deliveries run, a change goes to a fresh copy and the list they
+    // walk is kept until the outermost one ends (main thread only, so no
+    // reference counting is needed).
     std::vector<Listener>& Writable();
 
-    std::shared_ptr<std::vector<Listener>> m_Listeners;
+    std::unique_ptr<std::vector<Listener>> m_Listeners;
+    mutable std::vector<std::unique_ptr<std::vector<Listener>>> m_Retired;
+    mutable int m_Depth = 0;
 };
 
 } // namespace Zimra::Tech
