@@ -127,19 +127,30 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
         if (d.killed || d.nested || !d.playing) continue;
         const float step = (d.realtime ? unscaledDeltaTime : deltaTime) * d.timeScale;
         if (!(step > 0.0f)) continue;
-        const double to = d.position + double(step);
-        // Most steps stay inside the running loop: apply and go on.
-        if (d.startedUp && d.duration > 0.0f && !d.TargetGone()) {
-            const double loopStart = double(d.delay) + double(d.duration) * d.completedLoops;
-            if (to < loopStart + double(d.duration) - TIME_EPSILON) {
-                d.position = to;
-                ApplyAt(d, d.completedLoops, (to - loopStart) / double(d.duration));
-                if (d.callbacks && d.callbacks->onUpdate) Fire(d.callbacks->onUpdate, "OnUpdate");
-                continue;
-            }
+        try {
+            Advance(index, d, d.position + double(step));
+        } catch (...) {
+            // A getter or setter threw (callbacks report their own): this
+            // tween would fail every frame, so it ends here.
+            if (m_Engine->IsStrict()) throw;
+            Log::Error("Exception in tween update: " + ExceptionMessage() + "; the tween is killed");
+            KillNow(index);
         }
-        Goto(index, to);
     }
+}
+
+void TweenSystem::Advance(uint32_t index, TweenData& d, double to) {
+    // Most steps stay inside the running loop: apply and go on.
+    if (d.startedUp && d.duration > 0.0f && !d.TargetGone()) {
+        const double loopStart = double(d.delay) + double(d.duration) * d.completedLoops;
+        if (to < loopStart + double(d.duration) - TIME_EPSILON) {
+            d.position = to;
+            ApplyAt(d, d.completedLoops, (to - loopStart) / double(d.duration));
+            if (d.callbacks && d.callbacks->onUpdate) Fire(d.callbacks->onUpdate, "OnUpdate");
+            return;
+        }
+    }
+    Goto(index, to);
 }
 
 void TweenSystem::Flush() {
@@ -156,8 +167,8 @@ void TweenSystem::Flush() {
         }
         m_Pending.clear();
     }
-    // Releasing drivers and callbacks may run destructors of captured state;
-    // take the list first in case they touch tweens.
+    // Releasing drivers and callbacks runs destructors of captured state,
+    // which may kill more tweens: pop one at a time.
     while (!m_Dead.empty()) {
         const uint32_t i = m_Dead.back();
         m_Dead.pop_back();

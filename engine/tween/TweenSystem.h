@@ -64,6 +64,7 @@ private:
     detail::TweenData& Slot(uint32_t index) { return m_Chunks[index / CHUNK][index % CHUNK]; }
     const detail::TweenData& Slot(uint32_t index) const { return m_Chunks[index / CHUNK][index % CHUNK]; }
     void ApplyAt(detail::TweenData& d, int loop, double t);
+    void Advance(uint32_t index, detail::TweenData& d, double to);
     void Flush();
 
     Engine* m_Engine = nullptr;

@@ -533,6 +533,20 @@ TEST_F(Callbacks, AThrowingCallbackIsLoggedAndTheUpdateGoesOn) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+TEST_F(Callbacks, AThrowingSetterEndsItsTweenOnly) {
+    engine.SetStrict(false);
+    LogCapture log;
+    Transform* t = MakeTransform();
+    Tween bad = Tween::To<float>([] { return 0.0f; }, [](const float& v) {
+        if (v > 0.5f) throw std::runtime_error("no such property");
+    }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tween::MoveX(t, 1.0f, 1.0f);
+    driver.Frames(50);
+    EXPECT_EQ(log.Count("Exception in tween update: no such property; the tween is killed"), 1) << log.Text();
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_NEAR(t->Position().x, 1.0f, 1e-5f);
+}
+
 TEST_F(Callbacks, OrderWithinOneTween) {
     std::vector<std::string> order;
     Tween::Value(0.0f, 1.0f, 0.04f, [&](float) { order.push_back("value"); })
