@@ -1,0 +1,18 @@
+#include "zimra/ui/ZimraProgressBar.h"
+
+#include "zimra/levels/Required.h"
+
+namespace Zimra::Tech {
+
+void ZimraProgressBar::SetProgressTo(float percent) { Required(m_FillImage, *this, "m_FillImage").SetFillAmount(percent); }
+
+void ZimraProgressBar::ProgressTo(float percent, std::function<void()> callback) {
+    engine::ui::Image& fill = Required(m_FillImage, *this, "m_FillImage");
+    m_Progress = engine::Tween::To(&fill, &engine::ui::Image::FillAmount, &engine::ui::Image::SetFillAmount, percent,
+                                   PROGRESS_DURATION)
+                     .OnComplete([callback = std::move(callback)] {
+                         if (callback) callback();
+                     });
+}
+
+} // namespace Zimra::Tech
