@@ -162,7 +162,8 @@ public:
     Tween& SetTimeScale(float scale);
     // Unscaled time: runs at any global time scale.
     Tween& SetRealtime(bool realtime = true);
-    // The end value is an offset from the start value.
+    // The end value is an offset from the start value (a rotation end turns
+    // on top of the start, about the own axes; path points are offsets too).
     Tween& SetRelative(bool relative = true);
     // Links the tween to an object; it ends quietly once that is destroyed,
     // and KillTarget finds it by the object (or by the component's GameObject).
