@@ -64,7 +64,7 @@ void DemoDirector::OnButtonClicked() {
     if (ball) ball->SetPosition({0, 0.5f, 0});
 }
 
-void BuildDemoScene(Scene&) {
+void BuildDemoScene(Scene&, const DemoOptions& options) {
     RenderSettings::SetFog(true);
     RenderSettings::SetFogColor(FOG_COLOR);
     RenderSettings::SetFogDistances(12.0f, 45.0f);
@@ -118,6 +118,7 @@ void BuildDemoScene(Scene&) {
     auto* cam = camGo->AddComponent<Camera>();
     cam->backgroundColor = SKY_COLOR;
     cam->farClipPlane = 200.0f;
+    if (options.grey) cam->AddFullScreenPass(Material::Create("Hidden/Grayscale", "Grey filter"));
     auto* brain = camGo->AddComponent<CameraBrain>();
     brain->blendTime = 1.5f;
 
@@ -147,8 +148,11 @@ void BuildDemoScene(Scene&) {
     director->ball = ball->GetTransform();
 
     BuildDemoCanvas(*director);
+    BuildWorldLabel("Hot oil", {2.2f, 1.9f, 1.0f});
 }
 
-int RegisterDemoScene() { return SceneManager::AddToBuildList("Demo", BuildDemoScene); }
+int RegisterDemoScene(DemoOptions options) {
+    return SceneManager::AddToBuildList("Demo", [options](Scene& s) { BuildDemoScene(s, options); });
+}
 
 } // namespace demo

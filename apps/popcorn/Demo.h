@@ -52,8 +52,12 @@ private:
     bool m_CloseLive = false;
 };
 
-void BuildDemoScene(engine::Scene& scene);
+struct DemoOptions {
+    bool grey = false;  // show the scene through the grey-scale full-screen filter
+};
+
+void BuildDemoScene(engine::Scene& scene, const DemoOptions& options = {});
 // Adds "Demo" to the scene build list; returns its build index.
-int RegisterDemoScene();
+int RegisterDemoScene(DemoOptions options = {});
 
 } // namespace demo

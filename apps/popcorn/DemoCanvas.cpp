@@ -68,6 +68,19 @@ void BuildDemoCanvas(DemoDirector& director) {
     director.joystick = stick;
 }
 
+void BuildWorldLabel(const std::string& text, Vector3 position) {
+    ui::Canvas* canvas = ui::CreateCanvas("Label " + text, ui::RenderMode::WorldSpace);
+    auto* rt = dynamic_cast<ui::RectTransform*>(canvas->GetTransform());
+    rt->SetSizeDelta({300, 80});
+    rt->SetPosition(position);
+    rt->SetLocalScale(Vector3(0.01f));  // 300 canvas units = 3 m
+    rt->SetEulerAngles({22, 0, 0});     // faces the wide camera
+    canvas->SetDynamicPixelsPerUnit(2.0f);
+    ui::Text* label = ui::CreateText("Text", rt, text, 56, {300, 80});
+    label->SetAlignment(ui::TextAnchor::MiddleCenter);
+    label->SetColor({1, 1, 1, 1});
+}
+
 Vector2 JoystickValue(Component* joystick) {
     auto* j = dynamic_cast<ui::Joystick*>(joystick);
     return j ? j->Direction() : Vector2(0);

@@ -29,6 +29,7 @@ const char* USAGE =
     "  --frames N          run N frames, then exit (headless default: 180)\n"
     "  --screenshot FILE   save the last frame as a PNG before exiting (needs a window)\n"
     "  --overlay           start with the debug overlay shown\n"
+    "  --grey              show the demo through the grey-scale full-screen filter\n"
     "keys: F3 shows the debug overlay\n";
 
 struct Options {
@@ -36,6 +37,7 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    demo::DemoOptions demo;
 };
 
 template <class T>
@@ -63,6 +65,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") {
             std::printf("%s", USAGE);
             return 0;
+        } else if (a == "--grey") {
+            o.demo.grey = true;
         } else if (a == "--overlay") {
             o.window.showOverlay = true;
         } else if (a == "--headless") {
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
         Screen::SetSize(w, h);
     }
 
-    demo::RegisterDemoScene();
+    demo::RegisterDemoScene(options.demo);
     SceneManager::LoadScene(0);
 
     if (app) return app->Run();

@@ -147,50 +147,58 @@ std::string Hex(engine::Color32 c) { return c.ToHex(); }
 
 class DemoWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_Display = new VirtualDisplay();
-        if (!s_Display->Start(s_Why)) return;
-        s_Shot = fs::temp_directory_path() / ("popcorn-demo-" + std::to_string(getpid()) + ".png");
+    // Runs popcorn on our display; the picture, or null (exit code in `exit`).
+    static engine::Image* Run(const std::vector<std::string>& extra, int& exit) {
+        fs::path shot = fs::temp_directory_path() / ("popcorn-demo-" + std::to_string(getpid()) + ".png");
         // Mesa's software renderer under the sanitizers leaks inside the
         // driver; the program's own code is leak-checked by the unit tests.
         auto env = EnvironmentWith({{"DISPLAY", s_Display->Name().c_str()},
                                     {"LIBGL_ALWAYS_SOFTWARE", "1"},
                                     {"SDL_VIDEODRIVER", nullptr},
                                     {"ASAN_OPTIONS", "detect_leaks=0"}});
-        auto pid = Spawn({POPCORN_BINARY, "--width", "720", "--height", "1280", "--frames", "8", "--screenshot",
-                          s_Shot.string(), "--data-dir", (fs::temp_directory_path() / "popcorn-demo-data").string()},
-                         env);
-        if (!pid) {
-            s_Exit = -2;
-            return;
-        }
-        s_Exit = WaitFor(*pid, std::chrono::seconds(180));
-        if (s_Exit == 0) s_Image = new engine::Image(engine::Image::LoadFile(s_Shot));
+        std::vector<std::string> args{POPCORN_BINARY, "--width", "720", "--height", "1280", "--frames", "6",
+                                      "--screenshot", shot.string(), "--data-dir",
+                                      (fs::temp_directory_path() / "popcorn-demo-data").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto pid = Spawn(args, env);
+        exit = pid ? WaitFor(*pid, std::chrono::seconds(180)) : -2;
+        engine::Image* image = exit == 0 ? new engine::Image(engine::Image::LoadFile(shot)) : nullptr;
+        fs::remove(shot);
+        return image;
+    }
+    static void SetUpTestSuite() {
+        s_Display = new VirtualDisplay();
+        s_Display->Start(s_Why);
     }
     static void TearDownTestSuite() {
         delete s_Image;
+        delete s_Grey;
         delete s_Display;
-        if (!s_Shot.empty()) fs::remove(s_Shot);
     }
     void SetUp() override {
         if (!s_Why.empty()) GTEST_SKIP() << "no X server can be started: " << s_Why;
-        ASSERT_EQ(s_Exit, 0) << "popcorn did not finish cleanly";
-        ASSERT_NE(s_Image, nullptr);
-        ASSERT_EQ(s_Image->Width(), 720);
-        ASSERT_EQ(s_Image->Height(), 1280);
+    }
+    // Each picture is made on first use (CTest runs every test in a process of its own).
+    static void Need(engine::Image*& image, int& exit, const std::vector<std::string>& extra) {
+        if (exit == -3) image = Run(extra, exit);
+        ASSERT_EQ(exit, 0) << "popcorn did not finish cleanly";
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->Width(), 720);
+        ASSERT_EQ(image->Height(), 1280);
     }
     static engine::Color32 At(engine::Vector2 p) { return s_Image->GetPixel(int(p.x), int(p.y)); }
 
     static inline VirtualDisplay* s_Display = nullptr;
     static inline std::string s_Why;
-    static inline int s_Exit = -3;
-    static inline fs::path s_Shot;
+    static inline int s_Exit = -3, s_GreyExit = -3;
     static inline engine::Image* s_Image = nullptr;
+    static inline engine::Image* s_Grey = nullptr;
 };
 
-// One run of the program serves every check: starting Xvfb and a window
-// under the sanitizers is the slow part.
+// One run of the program serves these checks: starting a window under the
+// sanitizers is the slow part.
 TEST_F(DemoWindow, TheFrameShowsFogLitObjectsTheButtonAndText) {
+    ASSERT_NO_FATAL_FAILURE(Need(s_Image, s_Exit, {}));
     {
         SCOPED_TRACE("far away is the fog colour (the red backdrop lies beyond the fog's end)");
         engine::Color32 fog = Byte(demo::FOG_COLOR);
@@ -225,6 +233,21 @@ TEST_F(DemoWindow, TheFrameShowsFogLitObjectsTheButtonAndText) {
                 if (Near(s_Image->GetPixel(x, y), Byte(demo::TITLE_COLOR), 40)) ++ink;
         EXPECT_GT(ink, 200);
     }
+}
+
+TEST_F(DemoWindow, TheGreyFilterTurnsTheSceneGreyButNotTheScreenUi) {
+    ASSERT_NO_FATAL_FAILURE(Need(s_Grey, s_GreyExit, {"--grey"}));
+    int coloured = 0;
+    for (int y = 300; y < 1000; y += 3)
+        for (int x = 0; x < 720; x += 3) {
+            engine::Color32 c = s_Grey->GetPixel(x, y);
+            if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 4) ++coloured;
+        }
+    EXPECT_EQ(coloured, 0);
+    // The screen-space canvas is drawn after the filter.
+    engine::Vector2 corner = demo::BUTTON_CENTER - demo::BUTTON_SIZE * 0.4f;
+    engine::Color32 button = s_Grey->GetPixel(int(corner.x), int(corner.y));
+    EXPECT_TRUE(Near(button, Byte(demo::BUTTON_COLOR), 6)) << Hex(button);
 }
 
 } // namespace
