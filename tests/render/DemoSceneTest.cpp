@@ -82,9 +82,11 @@ TEST_F(DemoScene, TheBrainBlendsFromTheWideToTheCloseCamera) {
     EXPECT_TRUE(brain->IsBlending());
     driver.Seconds(brain->blendTime);
     EXPECT_FALSE(brain->IsBlending());
-    // The frame shows the canvas and the scene's objects in one batch per material.
+    // The frame shows the screen canvas, the world-space label, and the
+    // scene's objects in one batch per mesh and material.
     const FrameData& f = Renderer::Get().BuildFrame();
-    EXPECT_EQ(f.ui.layers.size(), 1u);
+    ASSERT_EQ(f.ui.layers.size(), 2u);
+    EXPECT_NE(f.ui.layers[0].worldSpace, f.ui.layers[1].worldSpace);
     EXPECT_GE(f.cameras.at(0).opaque.size(), 5u);
     EXPECT_TRUE(f.settings.fog);
 }
