@@ -11,6 +11,9 @@
 // elements are drawn with the scene's camera after the 3D objects.
 //
 // The object must carry a RectTransform (GameObject::Create<RectTransform>).
+// A canvas that wakes in screen space has been sized and placed on the
+// screen; switched to world space later it keeps that placement until the
+// designer's values are set (CreateCanvas sets the mode before it wakes).
 // A Canvas below another canvas is not a layer of its own: its elements draw
 // with the canvas above.
 #include "engine/core/Component.h"

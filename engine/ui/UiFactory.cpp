@@ -35,8 +35,14 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
 Canvas* CreateCanvas(const std::string& name, RenderMode mode, Transform* parent) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     if (mode == RenderMode::ScreenSpaceOverlay) go->AddComponent<CanvasScaler>();
-    Canvas* c = go->AddComponent<Canvas>();
-    c->SetRenderMode(mode);
+    Canvas* c = nullptr;
+    {
+        // The mode is set before the canvas wakes, so a world canvas is never
+        // sized and placed as a screen one first.
+        Engine::DeferAwakeScope scope;
+        c = go->AddComponent<Canvas>();
+        c->SetRenderMode(mode);
+    }
     return c;
 }
 

@@ -1,5 +1,6 @@
 // Pointer events from the core's fingers to the widgets.
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 
 using namespace uitest;
 
@@ -362,6 +363,53 @@ TEST_F(Pointer, ThrowingListenerIsReportedWithoutBreakingTheFrame) {
     Tap(CentreOf(button));
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST_F(Pointer, WorldCanvasTakesClicksThroughTheMainCamera) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>();
+    camGo->GetTransform()->SetPosition({0, 0, -10});
+    Canvas* world = CreateCanvas("Sign", RenderMode::WorldSpace);
+    RectTransform* wrt = world->GetRectTransform();
+    wrt->SetSizeDelta({200, 100});
+    wrt->SetLocalScale({0.01f, 0.01f, 0.01f});  // 2 x 1 world units at the origin
+    Button* button = CreateButton("Buy", wrt, "BUY", {200, 100});
+    int clicks = 0;
+    button->OnClick().Add([&] { ++clicks; });
+    EXPECT_EQ(UiSystem::Get().Raycast({360, 640}), button->GetComponent<ui::Image>());
+    Tap({360, 640});
+    EXPECT_EQ(clicks, 1);
+    Tap({360, 1200});  // above the sign
+    EXPECT_EQ(clicks, 1);
+
+    // A screen-space element over it wins.
+    ui::Image* cover = CreateImage("Cover", root, {100, 100});
+    Tap({360, 640});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UiSystem::Get().Raycast({360, 640}), cover);
+}
+
+TEST_F(Pointer, TargetsDestroyedMidPressAreSkipped) {
+    Button* button = CreateButton("B", root, "B");
+    int clicks = 0;
+    button->OnClick().Add([&] { ++clicks; });
+    driver.Press(CentreOf(button));
+    driver.Frame();
+    DestroyImmediate(button->GetGameObject());
+    driver.Release();
+    driver.Frame();
+    EXPECT_EQ(clicks, 0);
+
+    // A listener that destroys its own button.
+    Button* self = CreateButton("Self", root, "S");
+    self->OnClick().Add([&, self] {
+        ++clicks;
+        Destroy(self->GetGameObject());
+    });
+    Tap(CentreOf(self));
+    Tap({360, 640});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
