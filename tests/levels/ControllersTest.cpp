@@ -47,6 +47,7 @@ protected:
 TEST_F(Controllers, GameLevelManagerPlaysTheSavedLevelLoopingFromItsSetting) {
     MakeRoot("levels/level_flow.json");  // 3 levels, loop from 2
     LoadLevelScene();  // first launch: level 1, attempt 1
+    EXPECT_FALSE(db->HasKey(GameLevelManager::DB_KEY));  // building saves nothing
     EXPECT_EQ(manager->CurrentLevelNumber(), 1);
     EXPECT_EQ(manager->AttemptNumber(), 1);
     EXPECT_EQ(manager->CurrentLevelConfig()->cornCount, 100);
@@ -69,6 +70,17 @@ TEST_F(Controllers, GameLevelManagerPlaysTheSavedLevelLoopingFromItsSetting) {
     engine::SceneManager::LoadScene("Menu");
     EXPECT_EQ(engine::GameObject::Find("Level"), nullptr);
     EXPECT_EQ(events.Count(Bindings::Events::OnLevelLoaded), 5);
+}
+
+TEST_F(Controllers, GameLevelManagerLoopsFromTheFirstLevelByDefault) {
+    MakeRoot("levels/level_flow_default_loop.json");
+    EXPECT_EQ(manager->m_LevelsToLoopFrom, 1);
+    const std::pair<int, int> cases[] = {{4, 100}, {5, 200}, {9, 300}, {10, 100}};
+    for (auto [level, corn] : cases) {
+        SaveGameLevel(level, 1);
+        LoadLevelScene();
+        EXPECT_EQ(manager->CurrentLevelConfig()->cornCount, corn) << "level " << level;
+    }
 }
 
 TEST_F(Controllers, GameLevelManagerCountsAttemptsAndAdvancesOnSuccess) {
