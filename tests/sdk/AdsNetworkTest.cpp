@@ -4,6 +4,8 @@
 
 #include "engine/platform/ScriptedAdMediation.h"
 #include "engine/platform/SimulatedAdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include "zimra/sdk/AdsManager.h"
 #include "zimra/sdk/NetworkManager.h"
@@ -107,7 +109,8 @@ protected:
     void SetUp() override {
         popup = engine::GameObject::Create("NoNetworkPopup");
         popup->SetActive(false);
-        engine::GameObject* button = engine::GameObject::Create("Retry", popup->GetTransform());
+        button = engine::GameObject::Create<engine::ui::RectTransform>("Retry", popup->GetTransform())
+                     ->AddComponent<engine::ui::Button>();
         ZimraSDK* root = session->BuildRoot(
             [&](ZimraSDK& r) {
                 auto* n = r.AddManagerOfType<NetworkManager>();
@@ -119,6 +122,7 @@ protected:
         network = root->GetManager<NetworkManager>();
     }
     engine::GameObject* popup = nullptr;
+    engine::ui::Button* button = nullptr;
     NetworkManager* network = nullptr;
 };
 
@@ -139,11 +143,17 @@ TEST_F(NetworkTest, ThePopupFreezesTheGameAndClosesWithinOneCheckAfterTheNetwork
     EXPECT_FALSE(network->IsChecking());
 }
 
-TEST_F(NetworkTest, RetryClosesThePopupOnlyWhenConnected) {
+TEST_F(NetworkTest, RetryPunchesTheButtonInRealTimeAndClosesThePopupOnlyWhenConnected) {
     session->reachability->Set(engine::NetworkReachability::NotReachable);
     network->ShowNoNetworkPopup();
     network->HandleRetryBtnClick();
     EXPECT_TRUE(popup->ActiveSelf());
+    // The punch plays while the game is frozen and ends where it began.
+    Driver().Seconds(0.1f);
+    EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(0, button->GetTransform()->LocalEulerAngles().z)), 0.5f);
+    network->HandleRetryBtnClick();  // a second click starts over from the rest position
+    Driver().Seconds(0.6f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0, button->GetTransform()->LocalEulerAngles().z), 0.0f, 1e-3f);
     session->reachability->Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     network->HandleRetryBtnClick();
     EXPECT_FALSE(popup->ActiveSelf());

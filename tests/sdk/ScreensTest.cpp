@@ -2,6 +2,8 @@
 #include "SdkSession.h"
 
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "zimra/sdk/CameraSwitcher.h"
 #include "zimra/sdk/DBManager.h"
@@ -99,16 +101,11 @@ TEST_F(ScreensTest, ALoadedLevelShowsTheScreenMappedToItsScene) {
 }
 
 TEST_F(ScreensTest, SwitchSceneShowsThePanelCommitsThenHidesThePanelAfterTheLoad) {
-    class Bar : public engine::Component, public IFillTarget {
-    public:
-        std::vector<float> fills;
-        void SetFillAmount(float f) override { fills.push_back(f); }
-        float FillAmount() const override { return fills.empty() ? 0 : fills.back(); }
-    };
-    engine::GameObject* panel = engine::GameObject::Create("LoadingPanel");
-    DontDestroyOnLoad(panel);
+    engine::GameObject* panel = engine::GameObject::Create<engine::ui::RectTransform>("LoadingPanel");
+    engine::DontDestroyOnLoad(panel);
     panel->SetActive(false);
-    auto* bar = panel->AddComponent<Bar>();
+    auto* bar = engine::GameObject::Create<engine::ui::RectTransform>("Bar", panel->GetTransform())
+                    ->AddComponent<engine::ui::Image>();
     auto* screens = root->GetManager<ScreenManager>();
     screens->m_LoadingPanel = panel;
     screens->m_LoadingBar = bar;
@@ -121,12 +118,17 @@ TEST_F(ScreensTest, SwitchSceneShowsThePanelCommitsThenHidesThePanelAfterTheLoad
     engine::SaveFile onDisk(folder / "gameData.es3");
     onDisk.ReadFromDisk();
     EXPECT_EQ(onDisk.Load("level", 0), 3);
-    ASSERT_TRUE(Driver().Until([&] { return loads == 1; }, 100));
+    float highest = 0;
+    ASSERT_TRUE(Driver().Until(
+        [&] {
+            highest = std::max(highest, bar->FillAmount());
+            return loads == 1;
+        },
+        100));
     Driver().Frame();
     EXPECT_FALSE(panel->ActiveSelf());
-    ASSERT_FALSE(bar->fills.empty());
-    EXPECT_EQ(bar->fills.back(), 0.0f);
-    EXPECT_GT(*std::max_element(bar->fills.begin(), bar->fills.end()), 0.0f);
+    EXPECT_EQ(bar->FillAmount(), 0.0f);
+    EXPECT_GT(highest, 0.0f);
 }
 
 class CameraTest : public SdkTest {

@@ -3,6 +3,7 @@
 
 #include "engine/render/ParticleSystem.h"
 
+#include "zimra/sdk/GlobalPoolManager.h"
 #include "zimra/sdk/ParticleManager.h"
 #include "zimra/sdk/TimeManager.h"
 
@@ -110,6 +111,35 @@ TEST_F(ParticleTest, PlayParticleAfterWaitsGameTime) {
     EXPECT_TRUE(engine::FindObjectsOfType<engine::ParticleSystem>().empty());
     Driver().Seconds(0.14f);
     EXPECT_EQ(engine::FindObjectsOfType<engine::ParticleSystem>().size(), 1u);
+}
+
+class PoolTest : public SdkTest {
+protected:
+    void SetUp() override {
+        engine::Prefabs::Register("Kernel", [](engine::GameObject&) {});
+        engine::SceneManager::AddToBuildList("Level", [](engine::Scene&) {});
+        ZimraSDK* root = session->BuildRoot(
+            [](ZimraSDK& r) {
+                auto* pools = r.AddManagerOfType<GlobalPoolManager>()->GetComponent<engine::PoolCollection>();
+                pools->pools = {{"Corn1", "Kernel", 2, 1, 0}, {"MoneyBill", "Kernel", 0, 1, 0}};
+            },
+            false);
+        pools = root->GetManager<GlobalPoolManager>();
+    }
+    GlobalPoolManager* pools = nullptr;
+};
+
+TEST_F(PoolTest, ItemsComeOutUnderTheManagerAndGoBackForReuseAcrossSceneLoads) {
+    engine::GameObject* kernel = pools->GetItemFromPool("Corn1");
+    ASSERT_NE(kernel, nullptr);
+    EXPECT_TRUE(kernel->ActiveInHierarchy());
+    EXPECT_EQ(kernel->GetTransform()->GetParent(), pools->GetTransform());
+    pools->ReturnItemToPool("Corn1", kernel);
+    EXPECT_FALSE(kernel->ActiveInHierarchy());
+    engine::SceneManager::LoadScene("Level");
+    EXPECT_EQ(pools->GetItemFromPool("Corn1"), kernel);
+    EXPECT_NE(pools->GetItemFromPool("MoneyBill"), nullptr);
+    EXPECT_THROW(pools->GetItemFromPool("IACustomer"), std::out_of_range);
 }
 
 TEST(ParticleConfig, TwoConfigsForOneParticleFailInit) {

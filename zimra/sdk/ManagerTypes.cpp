@@ -7,6 +7,7 @@
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/EventManager.h"
+#include "zimra/sdk/GlobalPoolManager.h"
 #include "zimra/sdk/HapticManager.h"
 #include "zimra/sdk/NetworkManager.h"
 #include "zimra/sdk/PaletteManager.h"
@@ -35,6 +36,7 @@ Table& Types() {
         add.operator()<CurrencyManager>("CurrencyManager");
         add.operator()<DBManager>("DBManager");
         add.operator()<EventManager>("EventManager");
+        add.operator()<GlobalPoolManager>("GlobalPoolManager");
         add.operator()<HapticManager>("HapticManager");
         add.operator()<NetworkManager>("NetworkManager");
         add.operator()<PaletteManager>("PaletteManager");

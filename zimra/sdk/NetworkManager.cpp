@@ -43,6 +43,13 @@ engine::Routine NetworkManager::NetworkCheck() {
     }
 }
 
-void NetworkManager::PunchRetryButton() {}
+void NetworkManager::PunchRetryButton() {
+    if (!m_RetryButton) return;
+    // A click during a punch first puts the button back where it was.
+    m_RetryPunch.Kill(true);
+    m_RetryPunch = engine::Tween::PunchRotation(m_RetryButton->GetTransform(), {0, 0, RETRY_PUNCH_DEGREES},
+                                                RETRY_PUNCH_SECONDS, RETRY_PUNCH_VIBRATO, RETRY_PUNCH_ELASTICITY)
+                       .SetRealtime();
+}
 
 } // namespace Zimra::Tech

@@ -6,6 +6,8 @@
 // The retry button's punch also runs in real time.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 
 #include "zimra/sdk/IZimraManager.h"
 
@@ -22,7 +24,7 @@ public:
     // Authored.
     float m_NetworkCheckInterval = 2.0f;
     engine::Ref<engine::GameObject> m_Popup;
-    engine::Ref<engine::GameObject> m_RetryButton;
+    engine::Ref<engine::ui::Button> m_RetryButton;
 
     void Init() override {}
 
@@ -42,6 +44,7 @@ private:
 
     engine::RoutineHandle m_NetworkCheckCron;
     bool m_IsConnected = true;
+    engine::Tween m_RetryPunch;
 };
 
 } // namespace Zimra::Tech

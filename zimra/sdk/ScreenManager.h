@@ -14,9 +14,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 
 #include "zimra/sdk/IZimraManager.h"
-#include "zimra/sdk/ProgressBar.h"
 
 namespace Zimra::Tech {
 
@@ -26,7 +26,8 @@ public:
 
     // Authored.
     engine::Ref<engine::GameObject> m_LoadingPanel;
-    ProgressBarRef m_LoadingBar;
+    // A filled image: its fill amount shows the progress.
+    engine::Ref<engine::ui::Image> m_LoadingBar;
 
     engine::Event<> OnBeforeSwitchScene;
 
