@@ -2,13 +2,16 @@
 // default managers, a second root, and the single-instance bases.
 #include "SdkSession.h"
 
+#include "zimra/sdk/ABTestManager.h"
 #include "zimra/sdk/AdsManager.h"
 #include "zimra/sdk/BaseGameManager.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/EventManager.h"
+#include "zimra/sdk/GlobalPoolManager.h"
 #include "zimra/sdk/HapticManager.h"
 #include "zimra/sdk/NetworkManager.h"
+#include "zimra/sdk/PaletteManager.h"
 #include "zimra/sdk/ParticleManager.h"
 #include "zimra/sdk/ScreenManager.h"
 #include "zimra/sdk/SettingsManager.h"
@@ -52,8 +55,11 @@ TEST_F(RootTest, StartUpBuildsTheDefaultManagersInOrderAndInitialisesThem) {
     ZimraSDK* root = session->BuildRoot([](ZimraSDK& r) {
         r.AddManagerOfType<AdsManager>();
         r.AddManagerOfType<NetworkManager>();
-        r.AddManagerOfType<ScreenManager>();
+        r.AddManagerOfType<ABTestManager>();
         r.AddManagerOfType<TimeManager>();
+        r.AddManagerOfType<GlobalPoolManager>();
+        r.AddManagerOfType<PaletteManager>();
+        r.AddManagerOfType<ScreenManager>();
         r.AddManagerOfType<NotingManager>();
     });
     ASSERT_EQ(ZimraSDK::Instance(), root);
@@ -61,8 +67,9 @@ TEST_F(RootTest, StartUpBuildsTheDefaultManagersInOrderAndInitialisesThem) {
     for (engine::Transform* t : root->GetTransform()->Children()) children.push_back(t->GetGameObject()->GetName());
     EXPECT_EQ(children, (std::vector<std::string>{"DBManager", "UIManager", "EventManager", "CurrencyManager",
                                                   "SettingsManager", "HapticManager", "ParticleManager", "AdsManager",
-                                                  "NetworkManager", "ScreenManager", "TimeManager", "NotingManager"}));
-    EXPECT_EQ(root->OrderedManagers().size(), 12u);
+                                                  "NetworkManager", "ABTestManager", "TimeManager", "GlobalPoolManager",
+                                                  "PaletteManager", "ScreenManager", "NotingManager"}));
+    EXPECT_EQ(root->OrderedManagers().size(), 15u);
     EXPECT_EQ(InitJournal(), std::vector<std::string>{"noting"});
     // Init ran: the store is loaded and the bus takes subscriptions.
     EXPECT_TRUE(root->GetManager<DBManager>()->IsInitialized());
