@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -80,8 +81,9 @@ Toggle* CreateToggle(const std::string& name, Transform* parent, const std::stri
     auto* bgrt = RectOf(bg->GetGameObject());
     bgrt->SetAnchors({0, 0.5f}, {0, 0.5f});
     bgrt->SetAnchoredPosition({box * 0.5f, 0});
-    Image* check = CreateImage("Checkmark", bg->GetTransform(), {box * 0.6f, box * 0.6f}, {0.2f, 0.6f, 0.25f, 1});
-    check->SetRaycastTarget(false);
+    Text* check = Label("Checkmark", bg->GetTransform(), "\u2713", box * 0.8f, TextAnchor::MiddleCenter);
+    check->SetColor({0.15f, 0.6f, 0.2f, 1});
+    check->SetFontStyle(FontStyle::Bold);
     Text* t = Label("Label", root, label, size.y * 0.5f, TextAnchor::MiddleLeft);
     auto* trt = RectOf(t->GetGameObject());
     trt->SetOffsetMin({box + 12, 0});
@@ -115,6 +117,7 @@ Dropdown* CreateDropdown(const std::string& name, Transform* parent, const std::
 InputField* CreateInputField(const std::string& name, Transform* parent, const std::string& placeholder, Vector2 size) {
     Image* img = CreateImage(name, parent, size);
     InputField* f = img->GetGameObject()->AddComponent<InputField>();
+    img->GetGameObject()->AddComponent<RectMask2D>();  // long text stays inside the field
     Text* hint = Label("Placeholder", img->GetTransform(), placeholder, size.y * 0.45f, TextAnchor::MiddleLeft);
     hint->SetColor({0.5f, 0.5f, 0.5f, 1});
     hint->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
@@ -149,9 +152,12 @@ Joystick* CreateJoystick(const std::string& name, Transform* parent, JoystickTyp
     if (areaSize.x <= 0 || areaSize.y <= 0) areaSize = {diameter, diameter};
     Image* area = CreateImage(name, parent, areaSize, Color::Clear());
     Joystick* j = area->GetGameObject()->AddComponent<Joystick>();
+    auto disc = UiSystem::Get().CircleTexture();
     Image* bg = CreateImage("Background", area->GetTransform(), {diameter, diameter}, {1, 1, 1, 0.35f});
+    bg->SetTexture(disc);
     bg->SetRaycastTarget(false);
     Image* handle = CreateImage("Handle", bg->GetTransform(), {diameter * 0.45f, diameter * 0.45f}, {1, 1, 1, 0.85f});
+    handle->SetTexture(disc);
     handle->SetRaycastTarget(false);
     j->SetType(type);
     j->SetBackground(RectOf(bg->GetGameObject()));

@@ -38,12 +38,12 @@ Text* CreateText(const std::string& name, Transform* parent, const std::string& 
 // A button: an image with a centred label child named "Text".
 Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
                      Vector2 size = {240, 80});
-// A toggle: a box ("Background") with a checkmark ("Checkmark") and a label.
+// A toggle: a box ("Background") with a checkmark text ("Checkmark") and a label.
 Toggle* CreateToggle(const std::string& name, Transform* parent, const std::string& label, bool isOn = true,
                      Vector2 size = {240, 60});
 Dropdown* CreateDropdown(const std::string& name, Transform* parent, const std::vector<std::string>& options,
                          Vector2 size = {320, 70});
-// An input field with a placeholder text.
+// An input field with a placeholder text; its text is clipped to the field.
 InputField* CreateInputField(const std::string& name, Transform* parent, const std::string& placeholder,
                              Vector2 size = {400, 70});
 // A horizontal bar with a filled image ("Fill") and a title label ("Title").

@@ -1,7 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/assets/Image.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -146,6 +148,20 @@ std::shared_ptr<Font> UiSystem::DefaultFont() {
 std::shared_ptr<Font> UiSystem::BoldFont() {
     if (!m_BoldFont) m_BoldFont = Font::Load(BOLD_FONT_PATH);
     return m_BoldFont;
+}
+
+std::shared_ptr<const engine::Image> UiSystem::CircleTexture() {
+    if (m_Circle) return m_Circle;
+    constexpr int SIZE = 128;
+    std::vector<uint8_t> rgba(size_t(SIZE) * SIZE * 4, 255);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            float dx = float(x) + 0.5f - SIZE * 0.5f, dy = float(y) + 0.5f - SIZE * 0.5f;
+            float edge = SIZE * 0.5f - std::sqrt(dx * dx + dy * dy);  // pixels inside the rim
+            rgba[(size_t(y) * SIZE + size_t(x)) * 4 + 3] = uint8_t(std::lround(Mathf::Clamp01(edge) * 255.0f));
+        }
+    m_Circle = std::make_shared<const engine::Image>(engine::Image::FromPixels(SIZE, SIZE, std::move(rgba)));
+    return m_Circle;
 }
 
 // ------------------------------------------------------------ layout

@@ -26,6 +26,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class Image;
 }
 
 namespace engine::ui {
@@ -100,9 +101,11 @@ public:
     float DragThreshold() const { return m_DragThreshold; }
     void SetDragThreshold(float units) { m_DragThreshold = units; }
 
-    // --- fonts ---
+    // --- fonts and stock pictures ---
     std::shared_ptr<Font> DefaultFont();
     std::shared_ptr<Font> BoldFont();
+    // A white disc with a soft edge (joysticks, round badges), made once.
+    std::shared_ptr<const engine::Image> CircleTexture();
 
     // --- used by the widgets ---
     void RegisterCanvas(Canvas* canvas);
@@ -172,6 +175,7 @@ private:
     ScreenRayFn m_ScreenRay;
 
     std::shared_ptr<Font> m_DefaultFont, m_BoldFont;
+    std::shared_ptr<const engine::Image> m_Circle;
     std::vector<int> m_Hooks;
     int m_DownListener = 0, m_UpdateListener = 0, m_UpListener = 0;
 };
