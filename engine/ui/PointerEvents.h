@@ -1,7 +1,8 @@
 #pragma once
-// Pointer events of the UI. The UI system reads the core's fingers each frame
-// (FrameStart hook, after input is applied) and delivers, at once and in this
-// order: down, drag (begin, move), up, click, end drag.
+// Pointer events of the UI. The UI system takes the core's finger events and
+// delivers them in its FrameStart hook (after input is applied), at once
+// ("trigger" mode) and in this order: down, drag (begin, move), up, click,
+// end drag. Finger indices are the core's (0 = mouse or first touch).
 //
 // A press goes to the nearest object, from the topmost raycast target under
 // the finger up through its ancestors, that handles down (or, failing that,

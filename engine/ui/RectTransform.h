@@ -120,7 +120,7 @@ private:
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
-    Vector2 m_SizeDelta{100.0f, 100.0f};
+    Vector2 m_SizeDelta{100.0f, 100.0f};  // a new element is 100 x 100 at its parent's centre
 
     Rect m_Rect{};
     Vector2 m_RefPoint{0, 0};  // anchor reference point the local position is measured from

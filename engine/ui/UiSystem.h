@@ -2,9 +2,11 @@
 // The UI system of one engine (an engine service, created on first use and
 // destroyed with the engine). It
 //  - keeps the enabled canvases;
-//  - reads the core's fingers in a FrameStart hook and delivers pointer
-//    events to the widgets (see PointerEvents.h); the over-UI test of the
-//    finger model is its hit test;
+//  - takes the core's finger events (down, update, up) as the input phase
+//    applies them and delivers them to the widgets in a FrameStart hook, in
+//    the order they came (see PointerEvents.h), so a press and a release in
+//    one frame still click; the over-UI test of the finger model is its hit
+//    test;
 //  - runs layout (layout groups, content-size fitters, rectangles) in an
 //    AfterLateUpdate hook;
 //  - fills the renderer's UI draw list, one layer per root canvas (it hands
