@@ -20,8 +20,9 @@ using namespace engine;
 
 namespace {
 
-// Spheres in a block filling the view, all sharing one material.
-void BuildSpheres(int count) {
+// Spheres in a block filling the view, all sharing one material and one
+// mesh: the built-in sphere (24 x 16, 720 triangles) or a low-poly kernel.
+void BuildSpheres(int count, bool lowPoly = false) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>();
@@ -34,16 +35,18 @@ void BuildSpheres(int count) {
     auto kernel = Material::Create("Standard", "Kernel");
     kernel->SetMainColor({0.98f, 0.86f, 0.3f, 1});
     const int side = std::max(1, int(std::ceil(std::cbrt(double(count)))));
+    auto mesh = lowPoly ? Mesh::Create(BuildSphere(0.5f, 10, 6), "Kernel") : Mesh::Primitive(PrimitiveType::Sphere);
     for (int i = 0; i < count; ++i) {
         GameObject* go = CreatePrimitive(PrimitiveType::Sphere, "Kernel");
         float x = float(i % side), y = float(i / side % side), z = float(i / (side * side));
         go->GetTransform()->SetPosition(Vector3(x - side * 0.5f, y - side * 0.5f, z) * (16.0f / float(side)));
         go->GetTransform()->SetLocalScale(Vector3(12.0f / float(side)));
         go->GetComponent<MeshRenderer>()->SetSharedMaterial(kernel);
+        go->GetComponent<MeshRenderer>()->SetMesh(mesh);
     }
 }
 
-void BM_WindowFrame(benchmark::State& state) {
+void WindowFrame(benchmark::State& state, bool lowPoly) {
     Engine engine;
     WindowOptions options;
     options.width = 720;
@@ -55,7 +58,7 @@ void BM_WindowFrame(benchmark::State& state) {
         state.SkipWithError(("no window: " + why).c_str());
         return;
     }
-    BuildSpheres(int(state.range(0)));
+    BuildSpheres(int(state.range(0)), lowPoly);
     for (int i = 0; i < 3; ++i) app.RunFrame(1.0f / 60.0f);  // uploads, first-use costs
     for (auto _ : state) {
         app.RunFrame(1.0f / 60.0f);
@@ -68,7 +71,10 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["triangles"] = double(s.triangles);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+void BM_WindowFrame(benchmark::State& state) { WindowFrame(state, false); }
+void BM_WindowFrameLowPoly(benchmark::State& state) { WindowFrame(state, true); }
 BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrameLowPoly)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GatherFrame(benchmark::State& state) {
     Engine engine;

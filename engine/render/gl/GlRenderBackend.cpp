@@ -40,22 +40,25 @@ struct SurfaceProgram {
 };
 
 // What identifies the pixels of a UI image: its version when the image
-// keeps one, else a hash of its pixels.
+// keeps one; else its buffer's address and size with a sparse sample of its
+// words. UI images (font atlases, sprites) do not change once made, so this
+// only has to tell a new image that reuses a freed one's address, cheaply
+// enough to run for every UI texture every frame.
 template <class I>
 uint64_t ImageStamp(const I& img) {
     if constexpr (requires { img.Version(); }) {
         return uint64_t(img.Version());
     } else {
         const auto& px = img.Pixels();
-        uint64_t h = 1469598103934665603ull ^ uint64_t(px.size());
-        size_t words = px.size() / 8;
-        const uint8_t* p = px.data();
-        for (size_t i = 0; i < words; ++i) {
+        auto mix = [](uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; };
+        uint64_t h = mix(mix(1469598103934665603ull, uint64_t(px.size())), uint64_t(reinterpret_cast<uintptr_t>(px.data())));
+        const size_t words = px.size() / 8;
+        const size_t step = std::max<size_t>(1, words / 1024);
+        for (size_t i = 0; i < words; i += step) {
             uint64_t w;
-            std::memcpy(&w, p + i * 8, 8);
-            h = (h ^ w) * 1099511628211ull;
+            std::memcpy(&w, px.data() + i * 8, 8);
+            h = mix(h, w);
         }
-        for (size_t i = words * 8; i < px.size(); ++i) h = (h ^ p[i]) * 1099511628211ull;
         return h;
     }
 }
