@@ -2,7 +2,6 @@
 // Where the single-instance bases record their instances: one table per
 // engine (an engine service), so a new engine (a test, a simulator run)
 // starts with nothing recorded and no reference outlives its objects.
-#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
