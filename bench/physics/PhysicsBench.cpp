@@ -1,0 +1,410 @@
+// One physics step of a game-like world: N kernels (spheres of radius 0.05,
+// mass 0.01) poured into a kinematic bowl 1.2 m across that bobs on a slow
+// vertical sine and tilts a little (so the pile never rests), over a static
+// pan that catches what spills, with 6 trigger volumes; through our layer and
+// through raw Bullet set up the same way, in the same run.
+//
+// Prints per N: median ms per step, our layer / raw Bullet, the real-time
+// factor at the 0.02 s step, kernels sunk deeper than half their radius into
+// the bowl's moving floor, and kernels that fell through the bowl or the pan.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Core.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float STEP = 0.02f;
+constexpr float RADIUS = 0.05f;
+constexpr float MASS = 0.01f;
+constexpr float FLOOR_RADIUS = 0.45f;
+constexpr float RIM_RADIUS = 0.6f;
+constexpr float WALL_TOP = 0.8f;   // holds about a thousand kernels
+constexpr float BOWL_Y = 0.3f;     // the bowl's floor above the pan's
+constexpr float PAN_HALF = 2.0f;   // the pan: 4 m square, walls 0.4 m
+constexpr float POUR_RADIUS = 1.6f;
+constexpr int WARMUP_STEPS = 150;
+constexpr int TIMED_STEPS = 150;
+
+// Floor disc, a flared wall to the rim, then a short straight wall up.
+std::shared_ptr<MeshData> BowlMesh() {
+    const int seg = 32;
+    auto m = std::make_shared<MeshData>();
+    m->positions.push_back({0, 0, 0});
+    float radii[] = {FLOOR_RADIUS, RIM_RADIUS, RIM_RADIUS};
+    float heights[] = {0.0f, 0.35f, WALL_TOP};
+    for (int i = 0; i < seg; ++i) {
+        float a = 2 * Mathf::PI * float(i) / float(seg);
+        for (int k = 0; k < 3; ++k) m->positions.push_back({radii[k] * std::cos(a), heights[k], radii[k] * std::sin(a)});
+    }
+    auto at = [&](int i, int k) { return uint32_t(1 + 3 * (i % seg) + k); };
+    for (int i = 0; i < seg; ++i) {
+        m->indices.insert(m->indices.end(), {0, at(i + 1, 0), at(i, 0)});
+        for (int k = 0; k < 2; ++k)
+            m->indices.insert(m->indices.end(), {at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k), at(i + 1, k + 1), at(i, k + 1)});
+    }
+    return m;
+}
+
+// Kernel start positions: a jittered lattice poured from above, the bowl's
+// share first.
+std::vector<Vector3> Spawn(int n) {
+    std::vector<Vector3> out;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> jitter(-0.005f, 0.005f);
+    const float d = 2 * RADIUS + 0.012f;
+    for (int layer = 0; int(out.size()) < n; ++layer) {
+        float limit = layer < 14 ? FLOOR_RADIUS - RADIUS : POUR_RADIUS;
+        for (float x = -limit; x <= limit && int(out.size()) < n; x += d)
+            for (float z = -limit; z <= limit && int(out.size()) < n; z += d)
+                if (x * x + z * z <= limit * limit)
+                    out.push_back({x + jitter(rng), BOWL_Y + RADIUS + 0.02f + float(layer) * d, z + jitter(rng)});
+    }
+    return out;
+}
+
+// The pan: a floor box and four walls (centre, half extents).
+struct PanPart {
+    Vector3 center, half;
+};
+const PanPart PAN[] = {
+    {{0, -0.1f, 0}, {PAN_HALF, 0.1f, PAN_HALF}},
+    {{PAN_HALF + 0.1f, 0.2f, 0}, {0.1f, 0.2f, PAN_HALF}},
+    {{-PAN_HALF - 0.1f, 0.2f, 0}, {0.1f, 0.2f, PAN_HALF}},
+    {{0, 0.2f, PAN_HALF + 0.1f}, {PAN_HALF, 0.2f, 0.1f}},
+    {{0, 0.2f, -PAN_HALF - 0.1f}, {PAN_HALF, 0.2f, 0.1f}},
+};
+
+// The bowl's placement at time t.
+void BowlPose(double t, Vector3& pos, Quaternion& rot) {
+    pos = {0, BOWL_Y + 0.05f * float(std::sin(t * Mathf::PI)), 0};
+    rot = AngleAxis(6.0f * float(std::sin(t * 2.0 * Mathf::PI / 3.0)), Vec3::Right) *
+          AngleAxis(4.0f * float(std::sin(t * 2.0 * Mathf::PI / 5.0)), Vec3::Forward);
+}
+
+struct Outcome {
+    double medianMs = 0;
+    int inBowl = 0, sunk = 0, lost = 0, manifolds = 0;
+};
+
+bool InBowl(const Vector3& local) {
+    return local.y > -RADIUS && local.y < WALL_TOP && std::hypot(local.x, local.z) < RIM_RADIUS;
+}
+
+// Sunk: over the bowl's floor with the centre less than half a radius above
+// it. Lost: in the bowl at the start of the timed steps and under its floor
+// at the end, or under the pan's floor.
+struct SinkTracker {
+    std::vector<char> startedInBowl;
+    void Start(const std::vector<Vector3>& kernels, const Vector3& bowlPos, const Quaternion& bowlRot) {
+        Quaternion inv = glm::inverse(bowlRot);
+        startedInBowl.clear();
+        for (const Vector3& p : kernels) startedInBowl.push_back(InBowl(inv * (p - bowlPos)) ? 1 : 0);
+    }
+    void Finish(const std::vector<Vector3>& kernels, const Vector3& bowlPos, const Quaternion& bowlRot, Outcome& o) {
+        Quaternion inv = glm::inverse(bowlRot);
+        for (size_t i = 0; i < kernels.size(); ++i) {
+            Vector3 l = inv * (kernels[i] - bowlPos);
+            float r = std::hypot(l.x, l.z);
+            if (InBowl(l)) o.inBowl++;
+            if (kernels[i].y < -RADIUS || (startedInBowl[i] && r < FLOOR_RADIUS && l.y < -RADIUS)) o.lost++;
+            else if (r < FLOOR_RADIUS - RADIUS && l.y > -RADIUS && l.y < 0.5f * RADIUS) o.sunk++;
+        }
+    }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::map<int, Outcome> g_Ours, g_Raw;
+
+// ---------------------------------------------------------------- our layer
+
+class BowlMover : public Component {
+public:
+    void FixedUpdate() override {
+        Vector3 p;
+        Quaternion q;
+        BowlPose(Time::fixedTime() + STEP, p, q);
+        auto* rb = GetComponent<Rigidbody>();
+        rb->MovePosition(p);
+        rb->MoveRotation(q);
+    }
+};
+
+// Stands in for a kernel's game component: hears its trigger contacts.
+class KernelProbe : public Component {
+public:
+    int inside = 0;
+    void OnTriggerEnter(Collider&) override { ++inside; }
+    void OnTriggerExit(Collider&) override { --inside; }
+};
+
+// The conveyor: moves the station triggers every step.
+class Conveyor : public Component {
+public:
+    void FixedUpdate() override { GetTransform()->Translate({0, 0, -0.3f * STEP}, Space::World); }
+};
+
+void BM_OurLayer(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Engine engine;
+    engine.SetStrict(true);
+    HeadlessDriver driver(engine, STEP);
+    PhysicsSettings s = Physics::Settings();
+    s.worldMin = {-3, -2, -3};
+    s.worldMax = {3, 7, 3};
+    Physics::ApplySettings(s);
+
+    for (const PanPart& part : PAN) {
+        GameObject* p = GameObject::Create("Pan");
+        p->GetTransform()->SetPosition(part.center);
+        p->AddComponent<BoxCollider>(part.half * 2.0f);
+    }
+    GameObject* bowl = GameObject::Create("Bowl");
+    {
+        Vector3 p;
+        Quaternion q;
+        BowlPose(0, p, q);
+        bowl->GetTransform()->SetPositionAndRotation(p, q);
+    }
+    bowl->AddComponent<MeshCollider>(BowlMesh());
+    bowl->AddComponent<Rigidbody>()->SetKinematic(true);
+    bowl->AddComponent<BowlMover>();
+    // Inside the bowl: the ladle's trigger and an oil zone low down.
+    GameObject* ladleZone = GameObject::Create("LadleZone", bowl->GetTransform());
+    ladleZone->GetTransform()->SetLocalPosition({0, 0.3f, 0});
+    ladleZone->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+    ladleZone->SetTag("Laddle");
+    GameObject* oil = GameObject::Create("Oil");
+    oil->GetTransform()->SetPosition({0, BOWL_Y + 0.05f, 0});
+    oil->AddComponent<BoxCollider>(Vector3(1.0f, 0.15f, 1.0f))->SetTrigger(true);
+    oil->SetTag("DeepFry");
+    // Four stations on a conveyor passing through the pile.
+    GameObject* conveyor = GameObject::Create("Conveyor");
+    conveyor->AddComponent<Conveyor>();
+    const char* tags[] = {"Debuff", "Refill", "Collect", "Finish"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* st = GameObject::Create(tags[i], conveyor->GetTransform());
+        st->GetTransform()->SetLocalPosition({0, BOWL_Y + 0.6f, 1.5f + 1.0f * float(i)});
+        st->AddComponent<BoxCollider>(Vector3(1.2f, 0.6f, 0.4f))->SetTrigger(true);
+        st->SetTag(tags[i]);
+    }
+
+    std::vector<Transform*> kernels;
+    for (const Vector3& p : Spawn(n)) {
+        GameObject* k = GameObject::Create("Kernel");
+        k->GetTransform()->SetPosition(p);
+        k->SetTag("Popcorn");
+        k->AddComponent<SphereCollider>(RADIUS);
+        auto* rb = k->AddComponent<Rigidbody>();
+        rb->SetMass(MASS);
+        k->AddComponent<KernelProbe>();
+        kernels.push_back(k->GetTransform());
+    }
+    driver.Frames(WARMUP_STEPS);
+    auto positions = [&] {
+        std::vector<Vector3> pos;
+        for (Transform* t : kernels) pos.push_back(t->Position());
+        return pos;
+    };
+    SinkTracker sink;
+    sink.Start(positions(), bowl->GetTransform()->Position(), bowl->GetTransform()->Rotation());
+
+    std::vector<double> times;
+    times.reserve(TIMED_STEPS);
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        driver.Frame();
+        auto t1 = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    Outcome o;
+    o.medianMs = Median(times);
+    sink.Finish(positions(), bowl->GetTransform()->Position(), bowl->GetTransform()->Rotation(), o);
+    Physics::Stats st = Physics::GetStats();
+    o.manifolds = st.manifolds;
+    g_Ours[n] = o;
+    state.counters["median_ms"] = o.medianMs;
+    state.counters["realtime_x"] = 20.0 / o.medianMs;
+    state.counters["in_bowl"] = o.inBowl;
+    state.counters["sunk"] = o.sunk;
+    state.counters["lost"] = o.lost;
+    state.counters["manifolds"] = st.manifolds;
+    state.counters["touching"] = st.touchingPairs;
+    state.counters["trigger_pairs"] = st.triggerPairs;
+}
+
+// ---------------------------------------------------------------- raw Bullet
+
+// The same bodies, broadphase, thresholds and pools, stepped by Bullet alone:
+// no triggers, no transforms, no callbacks. Bullet's own continuous collision
+// casts through the broadphase, so this one keeps its raycast accelerator.
+void BM_RawBullet(benchmark::State& state) {
+    const int n = int(state.range(0));
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 32768;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 32768;
+    btDefaultCollisionConfiguration config(info);
+    btCollisionDispatcher dispatcher(&config);
+    btAxisSweep3 broadphase(btVector3(-3, -2, -3), btVector3(3, 7, 3), 32000, nullptr, false);
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = 10;
+    gContactBreakingThreshold = 0.005f;
+
+    auto mesh = BowlMesh();
+    std::vector<int> idx(mesh->indices.begin(), mesh->indices.end());
+    std::vector<btScalar> verts;
+    for (auto& p : mesh->positions) verts.insert(verts.end(), {p.x, p.y, p.z});
+    btTriangleIndexVertexArray array(int(idx.size() / 3), idx.data(), 3 * sizeof(int), int(mesh->positions.size()),
+                                     verts.data(), 3 * sizeof(btScalar));
+    btBvhTriangleMeshShape bowlShape(&array, true);
+    btRigidBody::btRigidBodyConstructionInfo bowlInfo(0, nullptr, &bowlShape);
+    btRigidBody bowl(bowlInfo);
+    bowl.setCollisionFlags(bowl.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    bowl.setActivationState(DISABLE_DEACTIVATION);
+    bowl.setFriction(0.6f);
+    world.addRigidBody(&bowl);
+    std::vector<std::unique_ptr<btBoxShape>> panShapes;
+    std::vector<std::unique_ptr<btCollisionObject>> pan;
+    for (const PanPart& part : PAN) {
+        auto shape = std::make_unique<btBoxShape>(btVector3(part.half.x, part.half.y, part.half.z));
+        auto obj = std::make_unique<btCollisionObject>();
+        obj->setCollisionShape(shape.get());
+        obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(part.center.x, part.center.y, part.center.z)));
+        obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        obj->setFriction(0.6f);
+        world.addCollisionObject(obj.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world.updateSingleAabb(obj.get());
+        panShapes.push_back(std::move(shape));
+        pan.push_back(std::move(obj));
+    }
+
+    btSphereShape sphere(RADIUS);
+    btVector3 inertia;
+    sphere.calculateLocalInertia(MASS, inertia);
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    for (const Vector3& p : Spawn(n)) {
+        btRigidBody::btRigidBodyConstructionInfo ki(MASS, nullptr, &sphere, inertia);
+        ki.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
+        ki.m_friction = 0.6f;
+        auto b = std::make_unique<btRigidBody>(ki);
+        b->setDamping(0, 0.05f);  // Bullet's pow(1 - d, dt) is close to our angular drag of 0.05
+        b->setSleepingThresholds(0.05f, 0.1f);
+        b->setCcdMotionThreshold(0.5f * RADIUS);
+        b->setCcdSweptSphereRadius(0.8f * RADIUS);
+        world.addRigidBody(b.get());
+        bodies.push_back(std::move(b));
+    }
+    {
+        Vector3 p;
+        Quaternion q;
+        BowlPose(0, p, q);
+        btTransform start(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
+        bowl.setWorldTransform(start);
+        bowl.setInterpolationWorldTransform(start);
+    }
+    double t = 0;
+    auto step = [&] {
+        Vector3 p;
+        Quaternion q;
+        BowlPose(t + STEP, p, q);
+        bowl.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+        world.stepSimulation(STEP, 0, STEP);
+        t += STEP;
+    };
+    for (int i = 0; i < WARMUP_STEPS; ++i) step();
+    auto positions = [&] {
+        std::vector<Vector3> pos;
+        for (auto& b : bodies) {
+            const btVector3& v = b->getWorldTransform().getOrigin();
+            pos.push_back({float(v.x()), float(v.y()), float(v.z())});
+        }
+        return pos;
+    };
+    auto bowlPose = [&](Vector3& p, Quaternion& q) {
+        const btTransform& bt = bowl.getWorldTransform();
+        btQuaternion bq = bt.getRotation();
+        p = {float(bt.getOrigin().x()), float(bt.getOrigin().y()), float(bt.getOrigin().z())};
+        q = Quaternion(float(bq.w()), float(bq.x()), float(bq.y()), float(bq.z()));
+    };
+    SinkTracker sink;
+    {
+        Vector3 p;
+        Quaternion q;
+        bowlPose(p, q);
+        sink.Start(positions(), p, q);
+    }
+    std::vector<double> times;
+    times.reserve(TIMED_STEPS);
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        step();
+        auto t1 = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    Outcome o;
+    o.medianMs = Median(times);
+    {
+        Vector3 p;
+        Quaternion q;
+        bowlPose(p, q);
+        sink.Finish(positions(), p, q, o);
+    }
+    o.manifolds = dispatcher.getNumManifolds();
+    g_Raw[n] = o;
+    state.counters["median_ms"] = o.medianMs;
+    state.counters["realtime_x"] = 20.0 / o.medianMs;
+    state.counters["sunk"] = o.sunk;
+    state.counters["lost"] = o.lost;
+    state.counters["manifolds"] = o.manifolds;
+    for (auto& b : bodies) world.removeRigidBody(b.get());
+    for (auto& o2 : pan) world.removeCollisionObject(o2.get());
+    world.removeRigidBody(&bowl);
+}
+
+BENCHMARK(BM_OurLayer)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawBullet)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Log::SetStderrLevel(LogLevel::Warning);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s\n", "kernels", "ours ms", "raw ms", "ratio",
+                "real-time x", "in bowl", "sunk", "lost", "raw sunk", "raw lost");
+    for (auto& [n, ours] : g_Ours) {
+        auto it = g_Raw.find(n);
+        Outcome raw = it != g_Raw.end() ? it->second : Outcome{};
+        std::printf("%8d %9.2f %9.2f %7.3f %11.2f %8d %5d %5d %9d %9d\n", n, ours.medianMs, raw.medianMs,
+                    raw.medianMs > 0 ? ours.medianMs / raw.medianMs : 0.0, 20.0 / ours.medianMs, ours.inBowl, ours.sunk,
+                    ours.lost, raw.sunk, raw.lost);
+    }
+    return 0;
+}
