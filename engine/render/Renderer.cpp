@@ -163,9 +163,11 @@ const FrameData& Renderer::BuildFrame() {
             break;
         }
 
+    // Insertion sort: stable, and no scratch buffer each frame.
     m_SortedCameras = m_Cameras.items;
-    std::stable_sort(m_SortedCameras.begin(), m_SortedCameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (size_t i = 1; i < m_SortedCameras.size(); ++i)
+        for (size_t j = i; j > 0 && m_SortedCameras[j]->depth < m_SortedCameras[j - 1]->depth; --j)
+            std::swap(m_SortedCameras[j], m_SortedCameras[j - 1]);
     f.cameraCount = m_SortedCameras.size();
     if (f.cameras.size() < f.cameraCount) f.cameras.resize(f.cameraCount);
     if (m_BatchSets.size() < f.cameraCount) m_BatchSets.resize(f.cameraCount);
@@ -176,8 +178,9 @@ const FrameData& Renderer::BuildFrame() {
     }
     for (ParticleSystem* p : m_ParticleSystems.items) f.particleCount += p->m_Particles.size();
 
-    f.ui.Clear();
+    // The provider replaces the list's contents, reusing its layers' storage.
     if (m_UiProvider) m_UiProvider(f.ui);
+    else f.ui.Clear();
     return f;
 }
 
@@ -260,8 +263,9 @@ void Renderer::GatherCamera(Camera& camera, CameraFrame& out, BatchSet& set) {
 
     GatherParticles(out, cameraWorld);
     GatherLines(out, cameraWorld);
-    std::stable_sort(out.dynamic.begin(), out.dynamic.end(),
-                     [](const DynamicDraw& a, const DynamicDraw& b) { return a.distance > b.distance; });
+    std::sort(out.dynamic.begin(), out.dynamic.end(), [](const DynamicDraw& a, const DynamicDraw& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.firstIndex < b.firstIndex;
+    });
 }
 
 void Renderer::GatherParticles(CameraFrame& out, const Matrix4& cameraWorld) {

@@ -9,7 +9,8 @@
 // Engine hooks: after LateUpdate the camera brains place the main cameras;
 // in the Render phase, when a backend is set, the frame is gathered and drawn.
 //
-// The UI registers a provider that fills the draw list: world-space canvases
+// The UI registers a provider that fills the draw list, replacing what the
+// list held the frame before (keeping its storage is the point): world-space canvases
 // are drawn with the main camera after the 3D scene, screen-space canvases
 // last, over the whole window with an orthographic projection in pixels.
 #include <functional>

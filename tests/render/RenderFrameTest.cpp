@@ -128,7 +128,7 @@ TEST_F(Scene3D, SettingsLightPassesAndUiReachTheFrame) {
     int calls = 0;
     Renderer::Get().SetUiProvider([&](UiDrawList& list) {
         ++calls;
-        list.layers.emplace_back();
+        list.layers.resize(1);
     });
 
     const FrameData& f = Renderer::Get().BuildFrame();
@@ -142,9 +142,9 @@ TEST_F(Scene3D, SettingsLightPassesAndUiReachTheFrame) {
     ASSERT_EQ(f.cameras[0].fullScreenPasses.size(), 1u);
     EXPECT_TRUE(f.cameras[0].drawWorldUi);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(f.ui.layers.size(), 1u);  // refilled each frame, not piled up
-    Renderer::Get().BuildFrame();
-    EXPECT_EQ(Renderer::Get().BuildFrame().ui.layers.size(), 1u);
+    EXPECT_EQ(f.ui.layers.size(), 1u);
+    Renderer::Get().SetUiProvider(nullptr);  // no UI: no stale layers either
+    EXPECT_TRUE(Renderer::Get().BuildFrame().ui.layers.empty());
 
     camera->RemoveFullScreenPass(pass);
     EXPECT_TRUE(Renderer::Get().BuildFrame().cameras[0].fullScreenPasses.empty());
