@@ -74,7 +74,17 @@ void SdlInput::ReleaseEverything() {
 
 SdlInput::Result SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: return Result::Quit;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: return Result::Quit;
+
+    // Phones send the app to the background and back.
+    case SDL_APP_WILLENTERBACKGROUND:
+        ReleaseEverything();
+        Engine::Get().SendApplicationPause(true);
+        return Result::Handled;
+    case SDL_APP_DIDENTERFOREGROUND:
+        Engine::Get().SendApplicationPause(false);
+        return Result::Handled;
 
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

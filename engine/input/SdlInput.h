@@ -21,6 +21,8 @@
 //    quote, arrows, shift, control and F1..F12; key repeats are dropped.
 //  - Focus lost: every finger, button and key is released, then the engine
 //    is told (SendApplicationFocus(false)); focus gained: told likewise.
+//    Going to the background (phones) releases everything and pauses
+//    (SendApplicationPause(true)); coming back resumes.
 #include <SDL.h>
 
 #include <vector>

@@ -15,6 +15,7 @@
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -155,9 +156,16 @@ bool WindowApp::RunFrame(float dt) {
             m.SyncSize();
         if (e.type == SDL_KEYDOWN && !e.key.repeat && SdlInput::TranslateKey(e.key.keysym.sym) == m.options.overlayKey)
             m.overlay->Toggle();
+        if (e.type == SDL_TEXTINPUT)
+            if (ui::UiSystem* uis = ui::UiSystem::Find()) uis->FeedText(e.text.text);
         if (m.input.Handle(e) == SdlInput::Result::Quit) m.quit = true;
     }
     if (m.quit) return false;
+    // Typed text only while an input field has focus (phones show their keyboard then).
+    if (ui::UiSystem* uis = ui::UiSystem::Find()) {
+        bool wants = uis->WantsTextInput();
+        if (wants != bool(SDL_IsTextInputActive())) wants ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
 
     using Clock = std::chrono::steady_clock;
     auto tickStart = Clock::now();

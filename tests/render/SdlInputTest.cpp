@@ -10,8 +10,9 @@ using namespace engine;
 namespace {
 
 struct FocusProbe : Component {
-    std::vector<bool> seen;
-    void OnApplicationFocus(bool f) override { seen.push_back(f); }
+    std::vector<std::string> seen;
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
 };
 
 struct SdlEvents : ::testing::Test {
@@ -149,7 +150,17 @@ TEST_F(SdlEvents, FocusLossReleasesEverythingAndTellsTheGame) {
     EXPECT_EQ(Touch(SDL_FINGERUP, 5, 0.5f, 0.5f), SdlInput::Result::Ignored);
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     input.Handle(e);
-    EXPECT_EQ(probe->seen, (std::vector<bool>{false, true}));
+
+    // A phone sends the app away and back.
+    Touch(SDL_FINGERDOWN, 6, 0.5f, 0.5f);
+    driver.Frame();
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    input.Handle(e);
+    driver.Frame();
+    EXPECT_TRUE(Input::Fingers().empty());
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    input.Handle(e);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"blur", "focus", "pause", "resume"}));
     e.type = SDL_QUIT;
     EXPECT_EQ(input.Handle(e), SdlInput::Result::Quit);
 }
