@@ -1,0 +1,394 @@
+// The level scene ("Game") and the splash scene.
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/content/Build.h"
+#include "game/content/Hud.h"
+#include "game/content/Scenes.h"
+#include "game/content/Templates.h"
+#include "game/popcorn/CameraShakerCine.h"
+#include "game/popcorn/CornMaster.h"
+#include "game/popcorn/GameLoop.h"
+#include "game/popcorn/MultiplierMeter.h"
+#include "game/popcorn/SceneWiring.h"
+#include "zimra/levels/GameLevelManager.h"
+#include "zimra/levels/LevelListSO.h"
+#include "zimra/levels/OnButtonClickLoadScene.h"
+#include "zimra/levels/SplashFade.h"
+#include "zimra/sdk/AdsManager.h"
+#include "zimra/sdk/CameraSwitcher.h"
+#include "zimra/sdk/GlobalPoolManager.h"
+#include "zimra/sdk/NetworkManager.h"
+#include "zimra/sdk/PaletteManager.h"
+#include "zimra/sdk/ScreenManager.h"
+#include "zimra/sdk/TimeManager.h"
+#include "zimra/sdk/UIManager.h"
+#include "zimra/sdk/ZimraSDK.h"
+#include "zimra/ui/CoinCollectEffect.h"
+#include "zimra/ui/CurrencyPanelUI.h"
+#include "zimra/ui/GameStartPanelUI.h"
+#include "zimra/ui/LevelNumberUI.h"
+#include "zimra/ui/SimpleUI.h"
+#include "zimra/ui/SuccessMessageUI.h"
+#include "zimra/ui/UiTemplates.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+using ScreenType = Bindings::GameCanvasScreenTypes;
+
+namespace Popcorn::Content {
+namespace {
+
+// Ladle geometry: the basin's floor is the ladle's origin.
+constexpr float LADLE_WIDTH = 6.4f;
+constexpr float LADLE_WALL = 2.4f;
+constexpr Vector3 LADLE_UP{0, 3.0f, 0};
+constexpr Vector3 LADLE_DOWN{0, 0.0f, 0};
+
+void BuildSdkRoot() {
+    GameObject* go = GameObject::Create("ZimraSDK");
+    auto* sdk = go->AddComponent<ZimraSDK>();
+    sdk->m_InitOnAwake = true;
+    sdk->AddAllNecessaryManagers();
+    sdk->AddManagerOfType<TimeManager>();
+    sdk->AddManagerOfType<AdsManager>();
+    sdk->AddManagerOfType<NetworkManager>();
+    auto* pools = sdk->AddManagerOfType<GlobalPoolManager>();
+    AddKernelPool(pools, 720, 120);
+    auto* palettes = sdk->AddManagerOfType<PaletteManager>();
+    palettes->m_PaletteSettings = Assets::Load<PaletteSettings>("palettes/palette_settings.json");
+    PaletteManager::PaletteConfig set;
+    set.SetKey = PaletteManager::PaletteWorld::SET_1;
+    for (const char* name : {"palettes/sunny.json", "palettes/night.json", "palettes/candy.json"})
+        set.PaletteSet.push_back(Assets::Load<Palette>(name));
+    palettes->m_PaletteConfigs = {set};
+    sdk->AddManagerOfType<ScreenManager>();
+    auto* levels = sdk->AddManagerOfType<GameLevelManager>();
+    auto settings = Assets::Load<GameLevelManager::Settings>("levels/level_manager.json");
+    levels->Configure(*settings);
+    const GameOptions& options = Engine::Get().Service<GameOptions>();
+    if (options.overrideLevel > 0 && levels->m_LevelListSO) {
+        const auto& list = levels->m_LevelListSO->Levels;
+        size_t index = size_t(options.overrideLevel - 1) % list.size();
+        levels->m_OverrideLevelConfig = list[index].Shared();
+    }
+    auto* ui = sdk->GetComponentInChildren<UIManager>(true);
+    ui->m_SceneToCanvasTypeConfig = {{1, ScreenType::StartScreen}};
+    sdk->RefreshManagersList();
+}
+
+GameObject* BuildLadle(Transform*& upOut, Transform*& downOut, GameObject*& lidOut) {
+    GameObject* rig = GameObject::Create("LadleRig");
+    upOut = Child(rig->GetTransform(), "LaddleUp", LADLE_UP)->GetTransform();
+    downOut = Child(rig->GetTransform(), "LaddleDown", LADLE_DOWN)->GetTransform();
+
+    GameObject* ladle = GameObject::Create("Laddle");
+    ladle->GetTransform()->SetPosition(LADLE_UP);
+    auto* rb = ladle->AddComponent<Rigidbody>();
+    rb->SetKinematic(true);
+    rb->SetUseGravity(false);
+    Transform* t = ladle->GetTransform();
+    const float w = LADLE_WIDTH, h = LADLE_WALL;
+    VisualBox(t, "Floor", {w + 0.4f, 0.3f, w + 0.4f}, {0, -0.15f, 0}, "Ladle");
+    BoxCollider(t, "FloorCol", {w + 0.4f, 0.3f, w + 0.4f}, {0, -0.15f, 0}, false);
+    for (int side : {-1, 1}) {
+        VisualBox(t, side < 0 ? "WallL" : "WallR", {0.2f, h, w}, {side * (w / 2 + 0.1f), h / 2, 0}, "Ladle");
+        BoxCollider(t, side < 0 ? "WallLCol" : "WallRCol", {0.2f, h, w + 0.4f}, {side * (w / 2 + 0.1f), h / 2, 0}, false);
+        VisualBox(t, side < 0 ? "WallB" : "WallF", {w, h, 0.2f}, {0, h / 2, side * (w / 2 + 0.1f)}, "Ladle");
+        BoxCollider(t, side < 0 ? "WallBCol" : "WallFCol", {w + 0.4f, h, 0.2f}, {0, h / 2, side * (w / 2 + 0.1f)}, false);
+    }
+    VisualCylinder(t, "Handle", 0.25f, 7.0f, {0, h, -w / 2 - 3.0f}, "LadleHandle")
+        ->GetTransform()
+        ->SetLocalEulerAngles({90, 0, 0});
+    // The gate collider: a lid that keeps popping kernels in; off for debuffs and collects.
+    lidOut = BoxCollider(t, "GateCol", {w + 0.4f, 0.2f, w + 0.4f}, {0, h + 0.8f, 0}, false);
+    // Kernels inside the basin know it ("Laddle").
+    BoxCollider(t, "Inside", {w, h + 0.6f, w}, {0, (h + 0.6f) / 2, 0}, true,
+                std::string(Bindings::TagName(Bindings::Tags::Laddle)), LAYER_LADLE_INSIDE);
+    // The station sensor carries the GameLoop.
+    GameObject* sensor = BoxCollider(t, "Sensor", {w + 0.6f, 3.0f, w + 0.6f}, {0, 1.0f, 0}, true, "Untagged", LAYER_SENSOR);
+    sensor->AddComponent<GameLoop>();
+    return ladle;
+}
+
+VirtualCamera* VCam(Transform* parent, std::string name, int priority, Transform* target, Vector3 offset, float distance) {
+    GameObject* go = Child(parent, std::move(name), target->Position() + offset);
+    auto* v = go->AddComponent<VirtualCamera>();
+    v->priority = priority;
+    v->follow = target;
+    v->lookAt = target;
+    v->fieldOfView = 50.0f;
+    v->Framing().cameraDistance = distance;
+    v->Framing().trackedObjectOffset = offset;
+    return v;
+}
+
+struct Hud {
+    GameObject* canvas = nullptr;
+    Component* currencyPanel = nullptr;
+    Transform* emojiParent = nullptr;
+    ui::Text* emojiText = nullptr;
+    ui::Image* emojiImage = nullptr;
+    Transform* startText = nullptr;
+    ui::Button* startButton = nullptr;
+};
+
+template <class T>
+T* ScreenObject(Transform* canvas, std::string name, std::vector<ScreenType> screens) {
+    ui::RectTransform* rt = UiNode(canvas, std::move(name), {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    rt->Stretch();
+    auto* obj = rt->GetGameObject()->AddComponent<T>();
+    obj->m_ApplicableCanvasScreens = std::move(screens);
+    return obj;
+}
+
+Hud BuildHud() {
+    Hud hud;
+    hud.canvas = ScreenCanvas("HUD", 0);
+    Transform* c = hud.canvas->GetTransform();
+
+    // Always on: level number and coins.
+    auto* top = ScreenObject<SimpleUI>(c, "TopBar", {ScreenType::StartScreen, ScreenType::GameScreen, ScreenType::GameOverSuccessScreen,
+                                                     ScreenType::GameOverFailScreen});
+    auto* levelUi = ScreenObject<LevelNumberUI>(c, "LevelNumber", {ScreenType::StartScreen, ScreenType::GameScreen});
+    levelUi->m_LevelTM = Label(levelUi->GetTransform(), "LevelText", "Level 1", {0.5f, 1}, {0, -70}, {400, 80}, 46);
+    ui::Image* coinBack = Picture(top->GetTransform(), "CoinPanel", "sprites/panel.png", {1, 1}, {-130, -70}, {220, 76},
+                                  {0, 0, 0, 0.35f});
+    auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();
+    panel->CurrencyImage = Picture(coinBack->GetTransform(), "CoinIcon", "sprites/coin.png", {0, 0.5f}, {38, 0}, {60, 60});
+    panel->CurrencyText = Label(coinBack->GetTransform(), "CoinText", "0", {0.5f, 0.5f}, {28, 0}, {140, 70}, 40);
+    hud.currencyPanel = panel;
+
+    // Start screen: title, hint, and a full-screen start button.
+    auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
+    Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, 330}, {700, 140}, 96, {1, 0.9f, 0.3f});
+    Label(start->GetTransform(), "Hint", "Hold to dip the ladle into hot oil.\nLift it before the red gates!",
+          {0.5f, 0.5f}, {0, -260}, {680, 140}, 34, Color::White(), false);
+    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -420}, {440, 110},
+                                {0.95f, 0.45f, 0.1f, 1}, 44);
+    hud.startButton = go;
+    hud.startText = Label(start->GetTransform(), "HoldPrompt", "HOLD TO DIP", {0.5f, 0.5f}, {0, -560}, {500, 80}, 42,
+                          {1, 1, 1, 0.9f})
+                        ->GetTransform();
+
+    // Game screen: the reaction bubble.
+    auto* game = ScreenObject<SimpleUI>(c, "GamePanel", {ScreenType::GameScreen});
+    ui::RectTransform* bubble = UiNode(game->GetTransform(), "Emoji", {0.5f, 0.5f}, {0, 380}, {220, 260});
+    bubble->SetLocalScale({0, 0, 0});
+    hud.emojiParent = bubble;
+    hud.emojiImage = Picture(bubble, "Picture", "sprites/emoji_happy.png", {0.5f, 0.5f}, {0, 30}, {180, 180});
+    hud.emojiText = Label(bubble, "Message", "", {0.5f, 0.5f}, {0, -100}, {420, 70}, 40, {1, 0.35f, 0.3f});
+    return hud;
+}
+
+void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
+    auto* success = ScreenObject<SuccessMessageUI>(canvas, "SuccessPanel", {ScreenType::GameOverSuccessScreen});
+    success->m_MessageTM = Label(success->GetTransform(), "Message", "AMAZING!", {0.5f, 0.5f}, {0, 360}, {700, 130}, 90,
+                                 {1, 0.9f, 0.3f});
+    success->m_Appreciations = {"AMAZING!", "POPTASTIC!", "SO CRUNCHY!", "GREAT JOB!", "KERNEL MASTER!"};
+    Transform* s = success->GetTransform();
+
+    // The meter: needle over four zones.
+    GameObject* meterGo = UiNode(s, "Meter", {0.5f, 0.5f}, {0, 60}, {560, 300})->GetGameObject();
+    auto* meter = meterGo->AddComponent<MultiplierMeter>();
+    Picture(meterGo->GetTransform(), "Dial", "sprites/circle.png", {0.5f, 0}, {0, 0}, {520, 520}, {0.15f, 0.1f, 0.25f, 0.8f});
+    const int multipliers[] = {2, 3, 5, 3};
+    const int bounds[] = {45, 90, 135, 180};
+    const Vector2 spots[] = {{-200, 70}, {-80, 200}, {80, 200}, {200, 70}};
+    for (int i = 0; i < 4; ++i) {
+        Zone z;
+        z.multiplier = multipliers[i];
+        z.angleToZone = bounds[i];
+        z.text = Label(meterGo->GetTransform(), "Zone" + std::to_string(i), "X" + std::to_string(z.multiplier),
+                       {0.5f, 0}, spots[i], {140, 70}, 44);
+        meter->zones.push_back(z);
+    }
+    ui::RectTransform* needle = UiNode(meterGo->GetTransform(), "Needle", {0.5f, 0}, {0, 0}, {40, 230});
+    needle->SetPivot({0.5f, 0.05f});
+    needle->SetLocalEulerAngles({0, 0, -90});
+    Picture(needle, "NeedleImage", "sprites/needle.png", {0.5f, 0.5f}, {0, 0}, {40, 230})->GetTransform();
+    static_cast<ui::RectTransform*>(needle->GetChild(0))->Stretch();
+    meter->transform_Pointer = needle;
+    meter->m_ForwardTime = 1.1f;
+    meter->m_BackwardTime = 1.1f;
+    meter->m_CoinValue = Label(s, "CoinValue", "0", {0.5f, 0.5f}, {0, -120}, {400, 80}, 60, {1, 0.85f, 0.2f});
+    meter->m_ActualCoinsValue = Label(s, "BaseCoins", "0", {0.5f, 0.5f}, {0, -440}, {300, 60}, 34);
+
+    auto* effect = meterGo->AddComponent<CoinCollectEffect>();
+    effect->m_CoinPrefab = "UiCoin";
+    effect->m_SourceTarget = meter->m_CoinValue->GetTransform();
+    meter->m_CoinCollectEffect = effect;
+    (void)coinIcon;
+
+    ui::Button* claim = TextButton(s, "ClaimButton", "CLAIM", {0.5f, 0.5f}, {0, -250}, {420, 110}, {0.2f, 0.75f, 0.3f, 1}, 48);
+    ui::Button* noThanks = TextButton(s, "NoThanksButton", "No thanks", {0.5f, 0.5f}, {0, -370}, {300, 70},
+                                      {0, 0, 0, 0.4f}, 32);
+    meter->m_MultiplierButton = claim;
+    meter->m_NoThanksButton = noThanks;
+    Ref<MultiplierMeter> m = meter;
+    claim->OnClick().Add([m] { if (m) m->CollectMultiplier(); });
+    noThanks->OnClick().Add([m] { if (m) m->NoThanks(); });
+    ui::Button* next = TextButton(s, "NextButton", "NEXT LEVEL", {0.5f, 0.5f}, {0, -540}, {440, 110},
+                                  {0.95f, 0.45f, 0.1f, 1}, 44);
+    // Leaving pays the base if nothing was paid yet, so coins are never lost.
+    next->OnClick().Add([m] { if (m) m->NoThanks(); });
+    next->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
+    auto* coins = success->GetGameObject()->AddComponent<LevelCoins>();
+    coins->m_Meter = meter;
+}
+
+void BuildFailScreen(Transform* canvas) {
+    auto* fail = ScreenObject<SimpleUI>(canvas, "FailPanel", {ScreenType::GameOverFailScreen});
+    Label(fail->GetTransform(), "Message", "NOT ENOUGH POPCORN!", {0.5f, 0.5f}, {0, 300}, {700, 120}, 60, {1, 0.4f, 0.35f});
+    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, 60}, {240, 240});
+    ui::Button* retry = TextButton(fail->GetTransform(), "RetryButton", "RETRY", {0.5f, 0.5f}, {0, -250}, {420, 110},
+                                   {0.95f, 0.45f, 0.1f, 1}, 48);
+    retry->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
+}
+
+void BuildGame(Scene&) {
+    BuildSdkRoot();
+
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor({0.55f, 0.42f, 0.62f});
+    RenderSettings::SetFogDistances(45.0f, 120.0f);
+    RenderSettings::SetAmbientLight({0.45f, 0.42f, 0.5f});
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->GetTransform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+
+    // Ground and belt (static decoration).
+    GameObject* world = GameObject::Create("World");
+    VisualBox(world->GetTransform(), "Ground", {200, 1, 400}, {0, -4.0f, 150}, "Ground");
+    VisualBox(world->GetTransform(), "Belt", {10, 0.6f, 400}, {0, -2.0f, 150}, "Belt");
+
+    GameObject* conveyer = GameObject::Create("Conveyer");
+    conveyer->SetTag(std::string(Bindings::TagName(Bindings::Tags::Conveyer)));
+    conveyer->AddComponent<ConveyorMount>();
+
+    Transform *up = nullptr, *down = nullptr;
+    GameObject* lid = nullptr;
+    GameObject* ladle = BuildLadle(up, down, lid);
+    GameObject* spawn = Child(nullptr, "CornSpawn", {0, LADLE_UP.y + 4.0f, 0});
+
+    GameObject* oil = Child(ladle->GetTransform(), "OilSplash", {0, 0.2f, 0});
+    auto* splash = oil->AddComponent<ParticleSystem>();
+    splash->main.playOnAwake = false;
+    splash->main.startLifetime = {0.4f, 0.8f};
+    splash->main.startSpeed = {2.0f, 4.0f};
+    splash->main.startSize = {0.15f, 0.3f};
+    splash->main.startColor = {1.0f, 0.75f, 0.25f, 1};
+    splash->main.gravityModifier = 1.0f;
+    splash->emission.rateOverTime = 40.0f;
+    splash->shape.radius = 3.0f;
+
+    // Cameras: the brain on the main camera follows the active virtual camera.
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->GetTransform()->SetPosition({0, 18, -22});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->fieldOfView = 50.0f;
+    cam->backgroundColor = {0.55f, 0.42f, 0.62f};
+    camGo->AddComponent<CameraBrain>();
+    auto* shaker = camGo->AddComponent<CameraShakerCine>();
+    GameObject* rig = GameObject::Create("CameraSwitcher");
+    Transform* target = ladle->GetTransform();
+    VirtualCamera* def = VCam(rig->GetTransform(), "Default", 20, target, {0, 12, -16}, 24.0f);
+    VirtualCamera* cornCam = VCam(rig->GetTransform(), "CornCam", 10, target, {0, 14, -6}, 18.0f);
+    VirtualCamera* ladleCam = VCam(rig->GetTransform(), "LadleCam", 10, target, {8, 8, -10}, 16.0f);
+    cornCam->GetGameObject()->SetActive(false);
+    ladleCam->GetGameObject()->SetActive(false);
+    auto* switcher = rig->AddComponent<CameraSwitcher>();
+    switcher->MainCamera = cam;
+    switcher->m_Configs = {{def, Bindings::Cameras::Default}, {cornCam, Bindings::Cameras::CornCam},
+                           {ladleCam, Bindings::Cameras::LadleCam}};
+    shaker->m_CameraToShake = def;
+
+    Hud hud = BuildHud();
+    BuildSuccessScreen(hud.canvas->GetTransform(), nullptr);
+    BuildFailScreen(hud.canvas->GetTransform());
+    auto* binder = hud.canvas->AddComponent<HudBinder>();
+    binder->m_CanvasParent = hud.canvas->GetTransform();
+    binder->m_CurrencyPanel = hud.currencyPanel;
+    hud.canvas->AddComponent<LevelPalette>();
+
+    GameObject* masterGo = GameObject::Create("CornMaster");
+    auto* master = masterGo->AddComponent<CornMaster>();
+    master->step = 2;
+    master->m_OilParticles = splash;
+    master->m_CornSpawn = spawn->GetTransform();
+    master->m_Laddle = ladle->GetTransform();
+    master->m_LaddleUp = up;
+    master->m_LaddleDown = down;
+    master->m_LaddleCurve = AnimationCurve{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}};
+    master->m_LaddleRot = {8, 0, 0};
+    master->m_LaddleRot2 = {-6, 0, 0};
+    master->m_GateCol = lid;
+    master->m_Shaker = shaker;
+    master->m_Camzoom = true;
+    master->m_MaxZoom = 24.0f;
+    master->m_MinZoom = 27.0f;
+    master->m_Cam = def;
+    master->m_StartText = hud.startText;
+    master->m_EmojiParent = hud.emojiParent;
+    master->m_EmojiText = hud.emojiText;
+    master->m_EmojiSprite = hud.emojiImage;
+    master->m_GoodSprite = {SpriteAt("sprites/emoji_happy.png"), SpriteAt("sprites/emoji_star.png"),
+                            SpriteAt("sprites/emoji_wow.png")};
+    master->m_BadSprite = {SpriteAt("sprites/emoji_sad.png"), SpriteAt("sprites/emoji_angry.png"),
+                           SpriteAt("sprites/emoji_dizzy.png")};
+    master->m_BadMsg = {"OUCH!", "HEY!", "WHOOPS!"};
+    Ref<CornMaster> m = master;
+    hud.startButton->OnClick().Add([m] { if (m) m->Activate(); });
+    if (auto* panel = hud.startButton->GetGameObject()->GetComponentInParent<GameStartPanelUI>()) {
+        Ref<GameStartPanelUI> p = panel;
+        hud.startButton->OnClick().Add([p] { if (p) p->HandleBtnClick(); });
+    }
+}
+
+void BuildSplash(Scene&) {
+    GameObject* canvas = ScreenCanvas("SplashCanvas", 0);
+    Picture(canvas->GetTransform(), "Background", "sprites/panel.png", {0.5f, 0.5f}, {0, 0}, {720, 1280},
+            {0.55f, 0.42f, 0.62f, 1})
+        ->GetTransform();
+    Picture(canvas->GetTransform(), "Logo", "sprites/popcorn.png", {0.5f, 0.5f}, {0, 120}, {300, 300});
+    Label(canvas->GetTransform(), "Title", "POPCORN", {0.5f, 0.5f}, {0, -120}, {700, 140}, 100, {1, 0.9f, 0.3f});
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>()->backgroundColor = {0.55f, 0.42f, 0.62f};
+    canvas->AddComponent<SplashFade>();
+}
+
+void RegisterUiTemplates() {
+    UiTemplates::Register("UiCoin", [](GameObject& root) {
+        auto* rt = static_cast<ui::RectTransform*>(root.GetTransform());
+        rt->SetSizeDelta({56, 56});
+        auto* image = root.AddComponent<ui::Image>();
+        image->SetSprite(SpriteAt("sprites/coin.png"));
+        image->SetRaycastTarget(false);
+    });
+}
+
+} // namespace
+
+void RegisterGame() {
+    SetUpLayers();
+    RegisterMaterials();
+    RegisterTemplates();
+    RegisterUiTemplates();
+    SceneManager::ClearBuildList();
+    SceneManager::AddToBuildList(SPLASH_SCENE, BuildSplash);
+    SceneManager::AddToBuildList(GAME_SCENE, BuildGame);
+}
+
+} // namespace Popcorn::Content

@@ -1,0 +1,27 @@
+#pragma once
+// UI building blocks for the game's canvases (screen space, 720x1280 reference).
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Popcorn::Content {
+
+engine::ui::RectTransform* UiNode(engine::Transform* parent, std::string name, engine::Vector2 anchor,
+                                  engine::Vector2 position, engine::Vector2 size);
+engine::GameObject* ScreenCanvas(std::string name, int sortOrder);
+engine::ui::Text* Label(engine::Transform* parent, std::string name, std::string text, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::Vector2 size, float fontSize,
+                        engine::Color color = engine::Color::White(), bool bold = true);
+engine::ui::Image* Picture(engine::Transform* parent, std::string name, const std::string& spritePath,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           engine::Color color = engine::Color::White());
+engine::ui::Button* TextButton(engine::Transform* parent, std::string name, std::string text, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size, engine::Color color, float fontSize = 40);
+engine::Sprite SpriteAt(const std::string& path);
+
+} // namespace Popcorn::Content

@@ -1,0 +1,146 @@
+#include "game/popcorn/Corn.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "game/popcorn/CornMaster.h"
+#include "zimra/sdk/ZimraSDK.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+
+namespace Popcorn {
+
+namespace {
+bool Tagged(const Collider& c, Bindings::Tags tag) { return c.CompareTag(Bindings::TagName(tag)); }
+} // namespace
+
+void Corn::Awake() {
+    ZimraSDK* sdk = ZimraSDK::Instance();
+    eventManager = sdk->GetManager<EventManager>();
+    haptics = sdk->GetManager<HapticManager>();
+}
+
+void Corn::OnEnable() {
+    if (eventManager) eventManager->StartListening(Bindings::Events::OnDebuff, this, &Corn::OnDebuff);
+}
+
+void Corn::OnDisable() {
+    if (eventManager) eventManager->StopListening(Bindings::Events::OnDebuff, this, &Corn::OnDebuff);
+}
+
+void Corn::Start() {
+    cornRB = GetComponent<Rigidbody>();
+    cornCol = GetComponent<SphereCollider>();
+    if (cornRB) {
+        mass = cornRB->Mass();
+        drag = cornRB->Drag();
+    }
+    massX = Random::Range(minMassM, maxMassM);
+    if (cornRB) {
+        cornRB->SetMass(massX * mass);
+        cornRB->SetDrag(drag * massX);
+    }
+    if (test) Activate();
+}
+
+void Corn::Activate() {
+    actualTime = Random::Range(minTime, maxTime);
+    if (cornRB) {
+        cornRB->SetMass(mass * Random::Range(minMassM, maxMassM));
+        cornRB->SetDrag(drag * Random::Range(minMassM, maxMassM));
+    }
+    timer = 0.0f;
+    if (popcorn) popcorn->GetTransform()->SetLocalScale({0, 0, 0});
+    if (kernel) kernel->GetTransform()->SetLocalScale({1, 1, 1});
+    pop = false;
+    activated = false;
+    activated2 = true;
+}
+
+void Corn::Update() {
+    if (GetTransform()->Position().y <= killY) {
+        activated = false;
+        activated2 = false;
+        engine::Destroy(GetGameObject());
+        return;
+    }
+    if (activated && !pop) {
+        timer = Mathf::MoveTowards(timer, actualTime, Time::deltaTime());
+        if (timer >= actualTime) {
+            activated = false;
+            Pop();
+        }
+    }
+}
+
+void Corn::Pop() {
+    pop = true;
+    if (haptics) haptics->PlayHaptic(HapticKind::LightImpact);
+    if (cornCol) cornCol->SetRadius(maxCol);
+    if (popcorn) Tween::Scale(popcorn->GetTransform(), 1.0f, 0.25f);
+    if (kernel) Tween::Scale(kernel->GetTransform(), 0.0f, 0.25f);
+    StartRoutine(PunchScale(0.5f));
+    if (cornRB) cornRB->AddForce({0, popForce * massX, 0}, ForceMode::VelocityChange);
+}
+
+Routine Corn::PunchScale(float delay) {
+    co_await Wait(delay);
+    if (popcorn) Tween::PunchScale(popcorn->GetTransform(), {1.02f, 1.02f, 1.02f}, 0.4f, 1, 0.0f);
+}
+
+void Corn::OnDebuff(const EventData&) {
+    if (!inside) return;
+    inside = false;
+    bool granted = CornMaster::Instance()->DebuffCorn();
+    Vector3 r = Random::InsideUnitSphere();
+    if (granted) {
+        if (cornCol) cornCol->SetEnabled(false);
+        if (cornRB) {
+            cornRB->AddForce({r.x * popForce * debuffForce, 3 * popForce * debuffForce, r.z * popForce * debuffForce},
+                             ForceMode::VelocityChange);
+            cornRB->AddTorque({r.x * debuffForce, 3 * debuffForce, r.z * debuffForce}, ForceMode::VelocityChange);
+        }
+    } else {
+        StartRoutine(DeactivateCollider(0.6f));
+        if (cornRB) cornRB->AddForce(Vector3(0, 1, 0) * popForce * massX * debuffForce * 0.8f, ForceMode::VelocityChange);
+    }
+    StartRoutine(ReactivateCollider(0.6f));
+}
+
+Routine Corn::DeactivateCollider(float delay) {
+    co_await Wait(delay);
+    if (cornCol) cornCol->SetEnabled(false);
+}
+
+Routine Corn::ReactivateCollider(float delay) {
+    co_await Wait(delay);
+    if (cornCol) cornCol->SetEnabled(true);
+}
+
+void Corn::OnTriggerEnter(Collider& other) {
+    if (Tagged(other, Bindings::Tags::DeepFry) && activated2 && !activated) activated = true;
+    if (Tagged(other, Bindings::Tags::RefillHelper)) GetTransform()->SetParent(nullptr, true);
+    if (Tagged(other, Bindings::Tags::Laddle)) inside = true;
+}
+
+void Corn::OnTriggerExit(Collider& other) {
+    if (Tagged(other, Bindings::Tags::DeepFry) && activated2 && activated) activated = false;
+    if (Tagged(other, Bindings::Tags::Laddle)) inside = false;
+}
+
+void CornCob::Start() { pos = GetTransform()->Position(); }
+
+void CornCob::Activate(const Vector3& t) {
+    target = t;
+    timer = 0.0f;
+    activated = true;
+}
+
+void CornCob::Update() {
+    if (!activated) return;
+    timer = Mathf::MoveTowards(timer, 1.0f, Time::deltaTime() * speed);
+    GetTransform()->SetPosition(pos + (target - pos) * Mathf::Clamp01(timer));
+    if (timer >= 1.0f) activated = false;
+}
+
+} // namespace Popcorn

@@ -1,0 +1,73 @@
+#pragma once
+// One corn kernel: heats only inside oil, pops (meshes swap, collider widens,
+// a jump), reacts to debuffs, and dies below killY.
+#include "engine/core/Core.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "zimra/sdk/EventManager.h"
+#include "zimra/sdk/HapticManager.h"
+
+namespace Popcorn {
+
+class Corn : public engine::Component {
+public:
+    // Authored on the template.
+    engine::Ref<engine::GameObject> kernel;
+    engine::Ref<engine::GameObject> popcorn;
+    float debuffForce = 1.5f;
+    float popForce = 300.0f;
+    float maxCol = 0.3f;
+    float maxMassM = 1.4f, minMassM = 0.7f;
+    float maxTime = 1.4f, minTime = 0.7f;
+    float killY = -10.0f;
+    bool test = false;
+
+    // Run-time state.
+    float actualTime = 1.0f;
+    float timer = 0.0f;
+    bool activated = false;
+    bool activated2 = false;
+    bool pop = false;
+    bool inside = false;
+    engine::Ref<engine::Rigidbody> cornRB;
+    engine::Ref<engine::SphereCollider> cornCol;
+    float mass = 1.0f, drag = 1.0f;
+    float massX = 1.0f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    void Activate();
+    bool IsPopped() const { return pop; }
+    void OnDebuff(const Zimra::Tech::EventData& v);
+
+private:
+    void Pop();
+    engine::Routine PunchScale(float delay);
+    engine::Routine DeactivateCollider(float delay);
+    engine::Routine ReactivateCollider(float delay);
+
+    Zimra::Tech::EventManager* eventManager = nullptr;
+    Zimra::Tech::HapticManager* haptics = nullptr;
+};
+
+// Glides a corn cob from where it stands to a target in 1/speed seconds.
+class CornCob : public engine::Component {
+public:
+    float speed = 2.0f;
+    engine::AnimationCurve curve;  // authored; the glide is linear
+    engine::Vector3 target{0}, pos{0};
+    bool activated = false;
+    float timer = 0.0f;
+
+    void Start() override;
+    void Update() override;
+    void Activate(const engine::Vector3& t);
+};
+
+} // namespace Popcorn

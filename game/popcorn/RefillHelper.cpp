@@ -1,0 +1,32 @@
+#include "game/popcorn/RefillHelper.h"
+
+#include "zimra/sdk/GlobalPoolManager.h"
+#include "zimra/sdk/ZimraSDK.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+
+namespace Popcorn {
+
+void RefillHelper::Awake() { pool = ZimraSDK::Instance()->GetManager<GlobalPoolManager>(); }
+
+Routine RefillHelper::Refill(float f) {
+    // The routine belongs to the ladle: hold this station weakly.
+    Ref<RefillHelper> self = this;
+    co_await Wait(f);
+    if (self) self->going = true;
+}
+
+void RefillHelper::Update() {
+    if (!going || counter >= cornCount || cornPerFrame <= 0 || !pool) return;
+    Vector3 origin = cornSpawn ? cornSpawn->Position() : GetTransform()->Position();
+    for (int i = 0; i < cornPerFrame; ++i) {
+        GameObject* corn = pool->GetItemFromPool(cornPool);
+        if (!corn) continue;
+        SceneManager::MoveGameObjectToScene(corn, SceneManager::GetActiveScene());
+        corn->GetTransform()->SetPosition(origin + Vector3(0, float(i), 0) + Random::InsideUnitSphere() * 0.6f);
+        ++counter;
+    }
+}
+
+} // namespace Popcorn

@@ -1,0 +1,72 @@
+#include "game/popcorn/SceneWiring.h"
+
+#include "game/popcorn/MultiplierMeter.h"
+#include "game/popcorn/Tray.h"
+#include "zimra/sdk/Bindings.h"
+#include "zimra/sdk/CurrencyManager.h"
+#include "zimra/sdk/PaletteManager.h"
+#include "zimra/sdk/UIManager.h"
+#include "zimra/sdk/ZimraSDK.h"
+#include "zimra/ui/CurrencyPanelUI.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+
+namespace Popcorn {
+
+namespace {
+EventManager* Events() {
+    ZimraSDK* sdk = ZimraSDK::RecordedInstance();
+    return sdk ? sdk->GetManager<EventManager>() : nullptr;
+}
+} // namespace
+
+void ConveyorMount::OnEnable() {
+    m_Events = Events();
+    if (m_Events) m_Events->StartListening(Bindings::Events::OnLoaded, this, &ConveyorMount::OnLoaded);
+}
+
+void ConveyorMount::OnDisable() {
+    if (m_Events) m_Events->StopListening(Bindings::Events::OnLoaded, this, &ConveyorMount::OnLoaded);
+}
+
+void ConveyorMount::OnLoaded(const EventData&) {
+    if (GameObject* level = GameObject::Find("Level")) level->GetTransform()->SetParent(GetTransform(), true);
+}
+
+void HudBinder::Awake() {
+    ZimraSDK* sdk = ZimraSDK::RecordedInstance();
+    if (!sdk) return;
+    if (auto* ui = sdk->GetManager<UIManager>()) {
+        ui->m_CanvasParent = m_CanvasParent;
+        ui->LoadConfigurations();
+        ui->Init();
+    }
+    if (auto* currency = sdk->GetManager<CurrencyManager>())
+        if (auto* panel = dynamic_cast<CurrencyPanelUI*>(m_CurrencyPanel.Get())) currency->m_CoinsUI = panel;
+}
+
+void LevelPalette::OnEnable() {
+    m_Events = Events();
+    if (m_Events) m_Events->StartListening(Bindings::Events::OnLevelLoaded, this, &LevelPalette::OnLevelLoaded);
+}
+
+void LevelPalette::OnDisable() {
+    if (m_Events) m_Events->StopListening(Bindings::Events::OnLevelLoaded, this, &LevelPalette::OnLevelLoaded);
+}
+
+void LevelPalette::OnLevelLoaded(const EventData&) {
+    ZimraSDK* sdk = ZimraSDK::RecordedInstance();
+    PaletteManager* palettes = sdk ? sdk->GetManager<PaletteManager>() : nullptr;
+    IGameController* controller = sdk ? sdk->Controller() : nullptr;
+    if (palettes && controller) palettes->ApplyPaletteBasedOnWorldNumber(PaletteManager::PaletteWorld::SET_1, controller->CurrentLevelNumber());
+}
+
+void LevelCoins::OnEnable() {
+    if (!m_Meter) return;
+    int delivered = 0;
+    for (Tray* tray : FindObjectsOfType<Tray>(true)) delivered += tray->cornCount;
+    m_Meter->coinsEarnedInLevel = BaseCoins(delivered);
+}
+
+} // namespace Popcorn

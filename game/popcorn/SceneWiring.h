@@ -1,0 +1,54 @@
+#pragma once
+// Small components that connect the level scene's parts where the framework
+// leaves the wiring to the scene:
+//  - ConveyorMount: puts each freshly built "Level" under the conveyor root,
+//    so the stations ride the conveyor;
+//  - HudBinder: points the persistent UI and currency managers at this
+//    scene's HUD (each level scene brings a fresh one);
+//  - LevelPalette: applies the palette of the level being played;
+//  - LevelCoins: sets the meter's base coins from the level's result (a coin
+//    for every 10 popped kernels delivered to trays, at least 10) when the
+//    success screen shows.
+#include "engine/core/Core.h"
+#include "zimra/sdk/EventManager.h"
+
+namespace Popcorn {
+
+class MultiplierMeter;
+
+class ConveyorMount : public engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLoaded(const Zimra::Tech::EventData& data);
+
+private:
+    Zimra::Tech::EventManager* m_Events = nullptr;
+};
+
+class HudBinder : public engine::Component {
+public:
+    static constexpr int ExecutionOrder = -100;  // before the HUD's widgets wake
+    engine::Ref<engine::Transform> m_CanvasParent;
+    engine::Ref<engine::Component> m_CurrencyPanel;  // a CurrencyPanelUI
+    void Awake() override;
+};
+
+class LevelPalette : public engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLevelLoaded(const Zimra::Tech::EventData& data);
+
+private:
+    Zimra::Tech::EventManager* m_Events = nullptr;
+};
+
+class LevelCoins : public engine::Component {
+public:
+    engine::Ref<MultiplierMeter> m_Meter;
+    void OnEnable() override;
+    static int BaseCoins(int poppedDelivered) { return std::max(10, poppedDelivered / 10); }
+};
+
+} // namespace Popcorn

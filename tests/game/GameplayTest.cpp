@@ -1,0 +1,230 @@
+// The popcorn level's driver and kernels, in small worlds around them.
+#include <any>
+
+#include "GameSession.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/popcorn/Corn.h"
+#include "game/popcorn/CornMaster.h"
+#include "game/popcorn/Tray.h"
+#include "zimra/levels/HCLevelConfig.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+using namespace Popcorn;
+
+namespace {
+
+class CornMasterTest : public gametest::GameTest {
+protected:
+    CornMaster* master = nullptr;
+    Transform* conveyor = nullptr;
+    Transform* emoji = nullptr;
+    GameObject* gate = nullptr;
+
+    void SetUp() override {
+        session->BuildRoot();
+        GameObject* ladle = GameObject::Create("Laddle");
+        ladle->AddComponent<Rigidbody>()->SetKinematic(true);
+        GameObject* up = GameObject::Create("Up");
+        up->GetTransform()->SetPosition({0, 3, 0});
+        GameObject* down = GameObject::Create("Down");
+        gate = GameObject::Create("Gate");
+        GameObject* c = GameObject::Create("Conveyer");
+        c->SetTag("Conveyer");
+        conveyor = c->GetTransform();
+        emoji = GameObject::Create("Emoji")->GetTransform();
+        emoji->SetLocalScale(Vector3(0));
+        master = GameObject::Create("CornMaster")->AddComponent<CornMaster>();
+        master->m_Laddle = ladle->GetTransform();
+        master->m_LaddleUp = up->GetTransform();
+        master->m_LaddleDown = down->GetTransform();
+        master->m_LaddleCurve = AnimationCurve::Constant(1);
+        master->m_GateCol = gate;
+        master->m_ConveyerParent = conveyor;
+        master->m_EmojiParent = emoji;
+        master->m_GoodSprite = {Sprite{"sprites/emoji_happy.png"}};
+        master->m_BadSprite = {Sprite{"sprites/emoji_sad.png"}};
+        master->m_BadMsg = {"OUCH!"};
+        master->m_CornSpawn = GameObject::Create("Spawn")->GetTransform();
+        master->step = 2;
+        master->activated = true;
+        Driver().Press({100, 100});
+        Driver().Frame();  // the first press starts the level
+    }
+};
+
+TEST_F(CornMasterTest, SpawnsWholeBatchesFromThePool) {
+    struct Case {
+        int count, perFrame, expected;
+    };
+    for (Case c : {Case{7, 2, 8}, Case{720, 2, 720}, Case{5, 5, 5}}) {
+        HCLevelConfig config;
+        config.cornCount = c.count;
+        config.cornPerFrame = c.perFrame;
+        LogCapture log;
+        session->Manager<EventManager>()->TriggerEvent(Bindings::Events::OnLoaded, EventData(static_cast<const HCLevelConfig*>(&config)));
+        EXPECT_EQ(master->SpawnedCount(), c.expected) << c.count << " in batches of " << c.perFrame;
+        EXPECT_TRUE(log.Contains("loaded"));
+        EXPECT_EQ(master->cornPool, "Corn1");
+        for (Corn* corn : FindObjectsOfType<Corn>()) engine::DestroyImmediate(corn->GetGameObject());
+    }
+    Driver().Seconds(1.6f);
+    EXPECT_FALSE(master->m_CornSpawn->GetGameObject()->ActiveSelf()) << "the spawn point goes away after 1.5 s";
+}
+
+TEST_F(CornMasterTest, DipFollowsTheHeldPointerAndADebuffKeepsTheLadleUpUntilRelease) {
+    Driver().Seconds(0.3f);
+    EXPECT_NEAR(master->laddleDipTimer, 0.6f, 0.05f);
+    Driver().Seconds(0.3f);
+    EXPECT_FLOAT_EQ(master->laddleDipTimer, 1.0f);
+
+    struct Counter : Component {
+        int events = 0;
+        void On(const EventData&) { ++events; }
+    };
+    auto* c = GameObject::Create("Counter")->AddComponent<Counter>();
+    session->Manager<EventManager>()->StartListening(Bindings::Events::OnDebuff, c, &Counter::On);
+    int& events = c->events;
+
+    master->Debuff();
+    master->Debuff();  // a second gate during the debuff changes nothing
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(master->debuff);
+    EXPECT_TRUE(master->mBusy);
+    EXPECT_FALSE(gate->ActiveSelf());
+    Driver().Seconds(2.1f);  // still holding
+    EXPECT_FALSE(master->debuff);
+    EXPECT_TRUE(gate->ActiveSelf());
+    EXPECT_FLOAT_EQ(master->laddleDipTimer, 0.0f) << "busy: the ladle stays up while held";
+    Driver().Release();
+    Driver().Frame();
+    Driver().Press({100, 100});
+    Driver().Seconds(0.2f);
+    EXPECT_GT(master->laddleDipTimer, 0.2f) << "a new press dips again";
+}
+
+TEST_F(CornMasterTest, RefillPausesTheConveyorFor2Point5Seconds) {
+    Driver().Release();
+    Driver().Frame();
+    float z0 = conveyor->Position().z;
+    master->Refill();
+    Driver().Seconds(2.4f);
+    EXPECT_FLOAT_EQ(conveyor->Position().z, z0);
+    Driver().Seconds(0.5f);
+    EXPECT_LT(conveyor->Position().z, z0 - 0.5f);
+}
+
+TEST_F(CornMasterTest, CollectTakesAbout3Point9SecondsAndFailsOnlyAtItsEnd) {
+    GameObject* trayGo = Prefabs::Instantiate("Tray100");
+    Tray* tray = trayGo->GetComponentInChildren<Tray>();
+    Driver().Frame();
+    master->Collect(tray);
+    EXPECT_TRUE(master->collect);
+    EXPECT_FALSE(gate->ActiveSelf());
+    Driver().Seconds(3.75f);
+    EXPECT_FALSE(master->gameOver);
+    EXPECT_TRUE(master->collect);
+    Driver().Seconds(0.35f);
+    EXPECT_FALSE(master->collect);
+    EXPECT_TRUE(master->gameOver) << "an empty tray fails the level when the ladle is back up";
+    EXPECT_TRUE(gate->ActiveSelf());
+}
+
+TEST_F(CornMasterTest, ASecondReactionCancelsTheFirstOnesHide) {
+    Driver().Release();
+    Driver().Frame();
+    master->Refill();  // good reaction at t0
+    Driver().Seconds(1.0f);
+    master->Debuff();  // bad reaction 1 s later
+    EXPECT_TRUE(master->emojiCancel);
+    Driver().Seconds(2.0f);  // t0 + 3.0: the first hide was skipped
+    EXPECT_TRUE(master->emojiBusy);
+    EXPECT_NEAR(emoji->LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_FALSE(master->emojiCancel);
+    Driver().Seconds(1.0f);  // the second hides 2.5 s after its own growth ended
+    EXPECT_FALSE(master->emojiBusy);
+    EXPECT_NEAR(emoji->LocalScale().x, 0.0f, 1e-4f);
+}
+
+class CornTest : public gametest::GameTest {
+protected:
+    Corn* corn = nullptr;
+    GameObject* oil = nullptr;
+    void SetUp() override {
+        session->BuildRoot();
+        GameObject* go = Prefabs::Instantiate("Corn1");
+        go->GetComponent<Rigidbody>()->SetUseGravity(false);
+        corn = go->GetComponent<Corn>();
+        corn->minTime = corn->maxTime = 1.0f;
+        oil = GameObject::Create("Oil");
+        oil->SetTag("DeepFry");
+        oil->AddComponent<BoxCollider>()->SetTrigger(true);
+        Driver().Frame();
+    }
+    Collider& Oil() { return *oil->GetComponent<Collider>(); }
+};
+
+TEST_F(CornTest, HeatsOnlyInOilPausesOutsideAndPopsOnce) {
+    ASSERT_TRUE(corn->activated2);
+    corn->OnTriggerEnter(Oil());
+    Driver().Seconds(0.5f);
+    corn->OnTriggerExit(Oil());
+    Driver().Seconds(1.0f);
+    EXPECT_FALSE(corn->IsPopped()) << "no heating out of the oil";
+    corn->OnTriggerEnter(Oil());
+    Driver().Seconds(0.44f);
+    EXPECT_FALSE(corn->IsPopped());
+    Driver().Seconds(0.1f);
+    EXPECT_TRUE(corn->IsPopped());
+    EXPECT_FLOAT_EQ(corn->cornCol->Radius(), corn->maxCol);
+    Driver().Seconds(0.3f);
+    EXPECT_NEAR(corn->popcorn->GetTransform()->LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(corn->kernel->GetTransform()->LocalScale().x, 0.0f, 1e-3f);
+    size_t haptics = session->haptics->History().size();
+    corn->OnTriggerExit(Oil());
+    corn->OnTriggerEnter(Oil());
+    Driver().Seconds(2.0f);
+    EXPECT_EQ(session->haptics->History().size(), haptics) << "a popped kernel never pops again";
+}
+
+TEST_F(CornTest, ThrowsAtMostTheDebuffLimitAndIgnoresKernelsOutsideTheLadle) {
+    DestroyImmediate(corn->GetGameObject());
+    std::vector<Corn*> kernels;
+    for (int i = 0; i < 160; ++i) {
+        GameObject* go = Prefabs::Instantiate("Corn1");
+        go->GetComponent<Rigidbody>()->SetUseGravity(false);
+        go->GetTransform()->SetPosition({float(i % 16), 5.0f + float(i / 16), 0});
+        kernels.push_back(go->GetComponent<Corn>());
+    }
+    // The corn master grants the throws.
+    auto* master = GameObject::Create("CornMaster")->AddComponent<CornMaster>();
+    Driver().Frame();
+    for (int i = 0; i < 150; ++i) kernels[size_t(i)]->inside = true;
+    session->Manager<EventManager>()->TriggerEvent(Bindings::Events::OnDebuff);
+    auto disabled = [&] {
+        int n = 0;
+        for (Corn* k : kernels) n += k->cornCol->IsEnabled() ? 0 : 1;
+        return n;
+    };
+    EXPECT_EQ(disabled(), 100) << "thrown out at once";
+    EXPECT_EQ(master->debuffCorn, 100);
+    for (int i = 150; i < 160; ++i) EXPECT_TRUE(kernels[size_t(i)]->cornCol->IsEnabled());
+    for (Corn* k : kernels) EXPECT_FALSE(k->inside);
+    Driver().Seconds(0.65f);
+    EXPECT_EQ(disabled(), 0) << "everything is switched back on after 0.6 s";
+}
+
+TEST_F(CornTest, DiesAtKillYAndNotAbove) {
+    GameObject* above = Prefabs::Instantiate("Corn1");
+    above->GetComponent<Rigidbody>()->SetKinematic(true);
+    above->GetTransform()->SetPosition({0, -9.99f, 0});
+    corn->cornRB->SetKinematic(true);
+    corn->GetTransform()->SetPosition({0, corn->killY, 0});
+    Ref<GameObject> dead = corn->GetGameObject(), alive = above;
+    Driver().Frames(2);
+    EXPECT_FALSE(dead);
+    EXPECT_TRUE(alive);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// Trays, refill stations and the multiplier meter.
+#include "GameSession.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "game/popcorn/Corn.h"
+#include "game/popcorn/MultiplierMeter.h"
+#include "game/popcorn/RefillHelper.h"
+#include "game/popcorn/Tray.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+using namespace Popcorn;
+
+namespace {
+
+class StationTest : public gametest::GameTest {
+protected:
+    void SetUp() override { session->BuildRoot(); }
+
+    Corn* Kernel(bool popped) {
+        GameObject* go = Prefabs::Instantiate("Corn1");
+        go->GetComponent<Rigidbody>()->SetKinematic(true);
+        go->GetTransform()->SetPosition({50, 50, 50});
+        auto* corn = go->GetComponent<Corn>();
+        corn->pop = popped;
+        return corn;
+    }
+};
+
+TEST_F(StationTest, TrayPassesAtExactlyItsMinimumAndCountsOnlyPoppedKernels) {
+    struct Case {
+        int arrivals;
+        bool passes;
+        const char* text;
+    };
+    for (Case c : {Case{0, false, "0/25"}, Case{24, false, "24/25"}, Case{25, true, "25/25"}, Case{26, true, "26/25"}}) {
+        GameObject* station = Prefabs::Instantiate("Tray25");
+        Tray* tray = station->GetComponentInChildren<Tray>();
+        Driver().Frame();
+        Corn* popped = Kernel(true);
+        Corn* raw = Kernel(false);
+        Driver().Frame();
+        popped->pop = true;
+        raw->pop = false;
+        for (int i = 0; i < c.arrivals; ++i) tray->OnTriggerEnter(*popped->cornCol);
+        tray->OnTriggerEnter(*raw->cornCol);
+        EXPECT_EQ(tray->CounterText(), c.text);
+        EXPECT_EQ(tray->counter->GetText(), c.text);
+        EXPECT_EQ(tray->GoodToGo(), c.passes) << c.arrivals;
+        Driver().Seconds(0.5f);
+        EXPECT_EQ(tray->cover->LocalPosition().z == 0.0f, c.passes) << "the cover closes only on a pass";
+        DestroyImmediate(station);
+        DestroyImmediate(popped->GetGameObject());
+        DestroyImmediate(raw->GetGameObject());
+    }
+}
+
+TEST_F(StationTest, RefillPoursItsCountOnceInWholeFrames) {
+    GameObject* go = GameObject::Create("Refill");
+    auto* helper = go->AddComponent<RefillHelper>();
+    helper->cornCount = 10;
+    helper->cornPerFrame = 4;
+    auto* ladle = GameObject::Create("Ladle")->AddComponent<Tray>();  // any component can run the routine
+    (void)ladle;
+    helper->StartRoutine(helper->Refill(0.3f));
+    Driver().Seconds(0.28f);
+    EXPECT_EQ(helper->counter, 0);
+    Driver().Seconds(0.2f);
+    EXPECT_EQ(helper->counter, 12) << "the bound is tested once a frame";
+    helper->StartRoutine(helper->Refill(0.0f));
+    Driver().Seconds(0.5f);
+    EXPECT_EQ(helper->counter, 12) << "a station pours once per level";
+    EXPECT_EQ(int(FindObjectsOfType<Corn>().size()), 12);
+}
+
+class MeterTest : public gametest::GameTest {
+protected:
+    MultiplierMeter* meter = nullptr;
+    engine::ScriptedAdMediation* ads = nullptr;
+
+    void SetUp() override {
+        UseScriptedAds();
+        session->BuildRoot();
+        MakeMeter();
+    }
+    // Before the root: the ads manager listens to the backend it finds at Init.
+    void UseScriptedAds() {
+        auto scripted = std::make_unique<engine::ScriptedAdMediation>();
+        ads = scripted.get();
+        session->platform->SetAds(std::move(scripted));
+    }
+    void MakeMeter() {
+        GameObject* go = GameObject::Create<ui::RectTransform>("Meter");
+        meter = go->AddComponent<MultiplierMeter>();
+        GameObject* needle = GameObject::Create<ui::RectTransform>("Needle", go->GetTransform());
+        meter->transform_Pointer = needle->GetTransform();
+        const int multipliers[] = {2, 3, 5, 4};
+        const int bounds[] = {45, 90, 135, 180};
+        for (int i = 0; i < 4; ++i) {
+            GameObject* label = GameObject::Create<ui::RectTransform>("Zone", go->GetTransform());
+            meter->zones.push_back({multipliers[i], label->AddComponent<ui::Text>(), bounds[i]});
+        }
+        meter->m_CoinValue = GameObject::Create<ui::RectTransform>("Value", go->GetTransform())->AddComponent<ui::Text>();
+        meter->coinsEarnedInLevel = 50;
+        Driver().Frame();
+    }
+    int Coins() { return session->Manager<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Coin); }
+};
+
+TEST_F(MeterTest, TheZoneUnderTheNeedleSetsTheOffer) {
+    meter->Stop();
+    struct Case {
+        float z;
+        int zone;
+    };
+    for (Case c : {Case{300, 1}, Case{200, 3}, Case{315, 0}, Case{359, 0}, Case{250, 2}}) {
+        meter->transform_Pointer->SetEulerAngles({0, 0, c.z});
+        Driver().Frame();
+        EXPECT_EQ(meter->activeZone, c.zone) << "needle at " << c.z;
+    }
+    meter->transform_Pointer->SetEulerAngles({0, 0, 300});
+    Driver().Frame();
+    EXPECT_EQ(meter->m_CoinValue->GetText(), "150");
+    EXPECT_EQ(meter->zones[1].text->GetColor(), Color::Green());
+    EXPECT_EQ(meter->zones[0].text->GetColor(), Color::White());
+}
+
+TEST_F(MeterTest, PaysExactlyOnceWhateverOrderTheAdNetworkReportsIn) {
+    struct Case {
+        const char* name;
+        engine::ScriptedAdMediation::Script script;
+        bool multiplied;
+    };
+    const Case cases[] = {
+        {"watched to the end", engine::ScriptedAdMediation::WatchedToEnd(), true},
+        {"reward after close", engine::ScriptedAdMediation::RewardAfterClose(), false},
+        {"close without reward", engine::ScriptedAdMediation::CloseWithoutReward(), false},
+        {"failure to show", engine::ScriptedAdMediation::FailToShow(), false},
+        {"duplicated notifications", engine::ScriptedAdMediation::Duplicated(), true},
+    };
+    for (const Case& c : cases) {
+        MakeMeter();
+        meter->Stop();
+        meter->transform_Pointer->SetEulerAngles({0, 0, 300});
+        meter->m_Stop = false;
+        Driver().Frame();
+        int before = Coins();
+        size_t requests = ads->Requests().size();
+        ads->AddScript(c.script);
+        meter->CollectMultiplier();
+        meter->CollectMultiplier();  // a second press asks for no second video
+        Driver().Frames(10);
+        EXPECT_EQ(ads->Requests().size() - requests, 1u) << c.name;
+        EXPECT_EQ(Coins() - before, c.multiplied ? 150 : 50) << c.name;
+        EXPECT_TRUE(meter->HasPaid()) << c.name;
+    }
+}
+
+TEST_F(MeterTest, NoThanksPaysTheBaseOnceWithoutAnAdNetwork) {
+    int before = Coins();
+    meter->NoThanks();
+    meter->NoThanks();
+    EXPECT_EQ(Coins() - before, 50);
+}
+
+} // namespace
