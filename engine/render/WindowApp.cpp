@@ -46,7 +46,8 @@ struct WindowApp::Impl {
     }
 
     void Close() {
-        if (backend) Renderer::Get().SetBackend(nullptr);
+        // The engine may already be gone when the window closes last.
+        if (backend && Engine::TryGet()) Renderer::Get().SetBackend(nullptr);
         overlay.reset();
         backend.reset();
         if (context) SDL_GL_DeleteContext(context);
