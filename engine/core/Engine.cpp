@@ -433,9 +433,14 @@ void Engine::Reparent(Transform* child, Transform* parent, bool worldPositionSta
         return;
     }
     GameObject* go = child->m_GameObject;
-    Vector3 wp = child->Position();
-    Quaternion wr = child->Rotation();
-    Vector3 ws = child->LossyScale();
+    // Only a move that keeps the world placement needs it.
+    Vector3 wp{0}, ws{1};
+    Quaternion wr{1, 0, 0, 0};
+    if (worldPositionStays) {
+        wp = child->Position();
+        wr = child->Rotation();
+        ws = child->LossyScale();
+    }
 
     if (child->m_Parent) child->m_Parent->RemoveChild(child);
     else DetachFromScene(go);

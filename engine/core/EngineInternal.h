@@ -34,7 +34,11 @@ struct Engine::SceneSystem {
 };
 
 struct Engine::Registries {
-    std::map<std::string, Prefabs::Factory, std::less<>> prefabs;
+    struct Template {
+        Prefabs::Factory factory;
+        Prefabs::TransformMaker makeTransform;
+    };
+    std::map<std::string, Template, std::less<>> prefabs;
     std::array<std::string, 32> layerNames{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 };
 

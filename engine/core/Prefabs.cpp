@@ -4,13 +4,16 @@
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
 auto& Table() { return Engine::Get().Regs().prefabs; }
 } // namespace
 
-void Prefabs::Register(std::string name, Factory factory) { Table()[std::move(name)] = std::move(factory); }
+void Prefabs::Register(std::string name, Factory factory, TransformMaker makeTransform) {
+    Table()[std::move(name)] = {std::move(factory), std::move(makeTransform)};
+}
 bool Prefabs::Has(std::string_view name) { return Table().find(name) != Table().end(); }
 void Prefabs::Clear() { Table().clear(); }
 
@@ -23,13 +26,14 @@ std::vector<std::string> Prefabs::Names() {
 GameObject* Prefabs::Instantiate(std::string_view name, Transform* parent) {
     auto it = Table().find(name);
     if (it == Table().end()) throw std::runtime_error("Unknown template \"" + std::string(name) + "\"");
-    auto factory = it->second;  // a factory may register more templates
+    auto entry = it->second;  // a factory may register more templates
     GameObject* root = nullptr;
     {
         Engine::DeferAwakeScope scope;
-        root = GameObject::Create(std::string(name), parent);
+        root = GameObject::CreateWith(std::string(name), parent,
+                                      entry.makeTransform ? entry.makeTransform() : std::make_unique<Transform>());
         try {
-            factory(*root);
+            entry.factory(*root);
         } catch (...) {
             DestroyImmediate(root);
             throw;

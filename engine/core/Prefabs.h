@@ -4,6 +4,7 @@
 // factory fills with components and children. Awake/OnEnable of everything it
 // built run when the factory returns, by ExecutionOrder.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,10 @@ class Transform;
 class Prefabs {
 public:
     using Factory = std::function<void(GameObject& root)>;
+    // Makes the root's transform; UI templates give a RectTransform.
+    using TransformMaker = std::function<std::unique_ptr<Transform>()>;
 
-    static void Register(std::string name, Factory factory);
+    static void Register(std::string name, Factory factory, TransformMaker makeTransform = {});
     static bool Has(std::string_view name);
     static std::vector<std::string> Names();
     static void Clear();

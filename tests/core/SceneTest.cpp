@@ -97,6 +97,9 @@ TEST_F(Scenes, TemplatesInstantiateFreshCopiesAndUnknownNamesThrow) {
     EXPECT_EQ(a->GetTransform()->GetParent(), parent->GetTransform());
     EXPECT_NE(a->GetTransform()->Find("Mesh"), nullptr);
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "kernel.Awake"), 2);
+    struct WideTransform : Transform {};
+    Prefabs::Register("Wide", [](GameObject&) {}, [] { return std::make_unique<WideTransform>(); });
+    EXPECT_NE(dynamic_cast<WideTransform*>(Prefabs::Instantiate("Wide")->GetTransform()), nullptr);
     try {
         Prefabs::Instantiate("Nope");
         FAIL();
