@@ -6,13 +6,16 @@
 // particles and lines, full-screen passes, and the UI's draw list. It works
 // with no display at all; only a RenderBackend (set by the window) draws.
 //
-// Engine hooks: after LateUpdate the camera brains place the main cameras;
-// in the Render phase, when a backend is set, the frame is gathered and drawn.
+// Engine hooks: after LateUpdate (order 0, before the UI layout) the camera
+// brains place their cameras; in the Render phase, when a backend is set, the
+// frame is gathered and drawn. The first camera also hands the physics layer
+// the main camera's view, for its screen rays.
 //
 // The UI registers a provider that fills the draw list, replacing what the
-// list held the frame before (keeping its storage is the point): world-space canvases
-// are drawn with the main camera after the 3D scene, screen-space canvases
-// last, over the whole window with an orthographic projection in pixels.
+// list held the frame before (it may keep the layers' storage): world-space
+// canvases are drawn with the main camera after the 3D scene, screen-space
+// canvases last, over the whole window with an orthographic projection in
+// pixels.
 #include <functional>
 #include <memory>
 #include <unordered_map>
