@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Image.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -76,7 +77,14 @@ void BuildDemoScene(Scene&, const DemoOptions& options) {
     light->color = {1.0f, 0.96f, 0.88f, 1.0f};
     light->intensity = 0.9f;
 
-    Place(PrimitiveType::Plane, "Floor", {0, 0, 20}, {12, 1, 12}, Lit("Floor", {0.45f, 0.62f, 0.38f, 1}));
+    // A checkered floor: a texture made at run time, through the material's _MainTex.
+    auto checker = std::make_shared<Image>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            checker->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? Color32{255, 255, 255, 255} : Color32{214, 224, 205, 255});
+    auto floor = Lit("Floor", {0.45f, 0.62f, 0.38f, 1});
+    floor->SetMainTexture(checker);
+    Place(PrimitiveType::Plane, "Floor", {0, 0, 20}, {12, 1, 12}, floor);
     // A red wall far beyond the fog's end: on screen it is pure fog colour.
     Place(PrimitiveType::Cube, "Backdrop", {0, 25, 120}, {500, 60, 1}, Lit("Backdrop", {0.9f, 0.1f, 0.1f, 1}));
     auto kernel = Lit("Kernel", {0.98f, 0.86f, 0.30f, 1});
