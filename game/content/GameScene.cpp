@@ -51,7 +51,7 @@ namespace {
 
 // Ladle geometry: the basin's floor is the ladle's origin.
 constexpr float LADLE_WIDTH = 6.4f;
-constexpr float LADLE_WALL = 2.4f;
+constexpr float LADLE_WALL = 3.0f;
 constexpr Vector3 LADLE_UP{0, 3.0f, 0};
 constexpr Vector3 LADLE_DOWN{0, 0.0f, 0};
 
@@ -104,14 +104,16 @@ GameObject* BuildLadle(Transform*& upOut, Transform*& downOut, GameObject*& lidO
     for (int side : {-1, 1}) {
         VisualBox(t, side < 0 ? "WallL" : "WallR", {0.2f, h, w}, {side * (w / 2 + 0.1f), h / 2, 0}, "Ladle");
         BoxCollider(t, side < 0 ? "WallLCol" : "WallRCol", {0.2f, h, w + 0.4f}, {side * (w / 2 + 0.1f), h / 2, 0}, false);
-        VisualBox(t, side < 0 ? "WallB" : "WallF", {w, h, 0.2f}, {0, h / 2, side * (w / 2 + 0.1f)}, "Ladle");
-        BoxCollider(t, side < 0 ? "WallBCol" : "WallFCol", {w + 0.4f, h, 0.2f}, {0, h / 2, side * (w / 2 + 0.1f)}, false);
     }
+    VisualBox(t, "WallB", {w, h, 0.2f}, {0, h / 2, -(w / 2 + 0.1f)}, "Ladle");
+    BoxCollider(t, "WallBCol", {w + 0.4f, h, 0.2f}, {0, h / 2, -(w / 2 + 0.1f)}, false);
     VisualCylinder(t, "Handle", 0.25f, 7.0f, {0, h, -w / 2 - 3.0f}, "LadleHandle")
         ->GetTransform()
         ->SetLocalEulerAngles({90, 0, 0});
-    // The gate collider: a lid that keeps popping kernels in; off for debuffs and collects.
-    lidOut = BoxCollider(t, "GateCol", {w + 0.4f, 0.2f, w + 0.4f}, {0, h + 0.8f, 0}, false);
+    // The gate: the front wall, the side the ladle pours from. It opens for
+    // debuffs (kernels are thrown out) and collects (the ladle pours).
+    lidOut = BoxCollider(t, "GateCol", {w + 0.4f, h, 0.2f}, {0, h / 2, w / 2 + 0.1f}, false);
+    VisualBox(lidOut->GetTransform(), "GateLook", {w, h, 0.2f}, {0, 0, 0}, "GatePost");
     // Kernels inside the basin know it ("Laddle").
     BoxCollider(t, "Inside", {w, h + 0.6f, w}, {0, (h + 0.6f) / 2, 0}, true,
                 std::string(Bindings::TagName(Bindings::Tags::Laddle)), LAYER_LADLE_INSIDE);
@@ -280,6 +282,12 @@ void BuildGame(Scene&) {
     GameObject* lid = nullptr;
     GameObject* ladle = BuildLadle(up, down, lid);
     GameObject* spawn = Child(nullptr, "CornSpawn", {0, LADLE_UP.y + 4.0f, 0});
+    // A funnel over the ladle for the first kernels; it goes with the spawn point.
+    for (int side : {-1, 1}) {
+        const float reach = LADLE_WIDTH / 2 - 0.1f, tall = 8.0f, y = LADLE_WALL + tall / 2 - 4.0f;
+        BoxCollider(spawn->GetTransform(), "FunnelX", {0.2f, tall, LADLE_WIDTH}, {side * reach, y, 0}, false);
+        BoxCollider(spawn->GetTransform(), "FunnelZ", {LADLE_WIDTH, tall, 0.2f}, {0, y, side * reach}, false);
+    }
 
     GameObject* oil = Child(ladle->GetTransform(), "OilSplash", {0, 0.2f, 0});
     auto* splash = oil->AddComponent<ParticleSystem>();

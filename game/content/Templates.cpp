@@ -32,6 +32,7 @@ void Kernel(GameObject& root) {
     rb->SetMass(0.05f);
     rb->SetDrag(0.4f);
     rb->SetAngularDrag(0.5f);
+    rb->SetDetectionMode(CollisionDetectionMode::Discrete);
     root.AddComponent<SphereCollider>(KERNEL_RADIUS);
     GameObject* kernel = VisualSphere(root.GetTransform(), "Kernel", KERNEL_RADIUS, {0, 0, 0}, "Kernel");
     GameObject* popped = Child(root.GetTransform(), "Popcorn");
@@ -40,8 +41,9 @@ void Kernel(GameObject& root) {
     auto* corn = root.AddComponent<Corn>();
     corn->kernel = kernel;
     corn->popcorn = popped;
-    // Tuned to this world's scale (metres, kernels 0.12 m): a pop jumps ~1.3 m.
-    corn->popForce = 5.0f;
+    // Tuned to this world's scale (metres, kernels 0.12 m): a pop jumps
+    // 0.3 to 1.2 m, so popcorn bounces about in the ladle and mostly stays in.
+    corn->popForce = 3.5f;
     corn->debuffForce = 1.5f;
     corn->maxCol = POPPED_RADIUS;
     corn->test = true;

@@ -19,7 +19,6 @@ TEST_F(LevelPlayTest, ScriptedPlayWinsLevelOneAndTheNextRunContinuesAtLevelTwo) 
     ASSERT_TRUE(CornMaster::Instance()->activated);
     auto result = gametest::Play(*session, Autopilot(Autopilot::Style::Skilled), 90.0f);
     ASSERT_TRUE(result.ended) << "no result after " << result.seconds << " s";
-    for (Tray* tray : FindObjectsOfType<Tray>(true)) std::cout << "tray " << tray->CounterText() << "\n";
     EXPECT_TRUE(result.success);
     auto* levels = ZimraSDK::Instance()->GetManager<GameLevelManager>();
     EXPECT_EQ(levels->CurrentLevelNumber(), 2);
