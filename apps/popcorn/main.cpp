@@ -1,6 +1,9 @@
-// The game program. For now it shows the engine's demo scene: in a window
-// when a display exists, else headless (and it says so).
+// The game program: the popcorn game in a window when a display exists,
+// else headless (and it says so), where a level bot plays the saved level
+// and prints the result. --demo shows the engine's demo scene instead.
 #include <charconv>
+#include <chrono>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -10,7 +13,18 @@
 #include "Demo.h"
 #include "engine/core/Core.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WindowApp.h"
+#include "game/content/Scenes.h"
+#include "game/popcorn/AutoplayInput.h"
+#include "game/popcorn/CornMaster.h"
+#include "game/popcorn/Finish.h"
+#include "game/popcorn/Tray.h"
+#include "zimra/sdk/SdkPlatform.h"
+#include "zimra/sdk/ZimraSDK.h"
 
 using namespace engine;
 
@@ -26,10 +40,16 @@ const char* USAGE =
     "  --headless          run without a window (also the fallback when there is no display)\n"
     "  --seed N            seed of the game's random numbers\n"
     "  --data-dir DIR      folder for the save file and preferences\n"
-    "  --frames N          run N frames, then exit (headless default: 180)\n"
+    "  --frames N          run N frames, then exit (the demo headless: 180)\n"
     "  --screenshot FILE   save the last frame as a PNG before exiting (needs a window)\n"
     "  --overlay           start with the debug overlay shown\n"
     "  --grey              show the demo through the grey-scale full-screen filter\n"
+    "  --demo              show the engine's demo scene instead of the game\n"
+    "  --level N           play level N of the level list (the saved progress still advances)\n"
+    "  --ads none|simulated  ad network: none attached (default) or a simulated one with placeholder ads\n"
+    "  --autoplay BOT      let a bot play: idle, greedy or skilled (headless runs use skilled)\n"
+    "  --fixed-step        advance the game 1/60 s a frame whatever the clock says\n"
+    "  --fast-forward S    play the first S seconds undrawn, as fast as possible\n"
     "keys: F3 shows the debug overlay\n";
 
 struct Options {
@@ -38,6 +58,12 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;
     demo::DemoOptions demo;
+    bool demoScene = false;
+    int level = 0;
+    std::string ads = "none";
+    std::optional<Popcorn::Autopilot::Style> autoplay;
+    bool fixedStep = false;
+    float fastForward = 0;
 };
 
 template <class T>
@@ -86,6 +112,26 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             o.dataDir = *v;
+        } else if (a == "--demo") {
+            o.demoScene = true;
+        } else if (a == "--level") {
+            if (!positive(o.level)) return fail("--level needs a positive number");
+        } else if (a == "--ads") {
+            auto v = value();
+            if (!v || (*v != "none" && *v != "simulated")) return fail("--ads takes none or simulated");
+            o.ads = std::string(*v);
+        } else if (a == "--autoplay") {
+            auto v = value();
+            if (v && *v == "idle") o.autoplay = Popcorn::Autopilot::Style::Idle;
+            else if (v && *v == "greedy") o.autoplay = Popcorn::Autopilot::Style::Greedy;
+            else if (v && *v == "skilled") o.autoplay = Popcorn::Autopilot::Style::Skilled;
+            else return fail("--autoplay takes idle, greedy or skilled");
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
+        } else if (a == "--fast-forward") {
+            auto v = value();
+            if (!v || !ParseNumber(*v, o.fastForward) || o.fastForward < 0)
+                return fail("--fast-forward needs a number of seconds");
         } else if (a == "--screenshot") {
             auto v = value();
             if (!v || v->empty()) return fail("--screenshot needs a file name");
@@ -102,6 +148,103 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+
+void InstallPlatform(const Options& options, bool window) {
+    PlatformSettings settings;
+    settings.ads = options.ads;
+    settings.audio = window ? "sdl" : "none";
+    Zimra::Tech::SdkPlatform::Install(settings);
+    if (!std::getenv("POPCORN_ASSET_DIR")) Assets::SetRoot(POPCORN_ASSET_DIR);
+}
+
+std::string TrayReport() {
+    std::string out;
+    for (Popcorn::Tray* tray : FindObjectsOfType<Popcorn::Tray>(true)) out += (out.empty() ? "" : ", ") + tray->CounterText();
+    return out.empty() ? "no trays" : "trays " + out;
+}
+
+int LevelNumber() {
+    auto* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    auto* controller = sdk ? sdk->Controller() : nullptr;
+    return controller ? controller->CurrentLevelNumber() : 0;
+}
+
+// No display: a bot plays the saved level (or --level) and reports.
+int RunGameHeadless(Engine& engine, const Options& options) {
+    const float dt = 1.0f / 60.0f;
+    Popcorn::AutoplayInput input(Popcorn::Autopilot(options.autoplay.value_or(Popcorn::Autopilot::Style::Skilled)));
+    int level = 0;
+    float lastReport = 0;
+    for (int frame = 0; options.window.frames == 0 || frame < options.window.frames; ++frame) {
+        input.Feed();
+        engine.Tick(dt);
+        Popcorn::CornMaster* master = Popcorn::CornMaster::Instance();
+        if (!master) continue;
+        if (level == 0 && input.Tapped()) {
+            level = options.level > 0 ? options.level : LevelNumber();
+            Log::Info("Playing level " + std::to_string(level) + " headless with the " +
+                      (options.autoplay ? "chosen" : "skilled") + " bot");
+        }
+        if (Time::time() - lastReport >= 5.0f) {
+            lastReport = Time::time();
+            Log::Info("  " + std::to_string(int(Time::time())) + " s: " + TrayReport());
+        }
+        if (master->gameOver) {
+            bool won = master->finish && master->finish->particles && master->finish->particles->ActiveSelf();
+            Log::Info(std::string("Level ") + std::to_string(level) + (won ? ": WON" : ": LOST") + " after " +
+                      std::to_string(int(Time::time())) + " s (" + TrayReport() + ")");
+            engine.SendApplicationFocus(false);  // what a phone does on leaving: the save file commits
+            engine.SendApplicationQuit();
+            return 0;
+        }
+    }
+    Log::Info("Stopped after " + std::to_string(options.window.frames) + " frames (" + TrayReport() + ")");
+    engine.SendApplicationQuit();
+    return 0;
+}
+
+int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
+    const float step = 1.0f / 60.0f;
+    std::optional<Popcorn::AutoplayInput> input;
+    if (options.autoplay) input.emplace(Popcorn::Autopilot(*options.autoplay));
+    if (options.fastForward > 0) {
+        // Undrawn: the renderer gets no backend while the clock races ahead.
+        Renderer& renderer = Renderer::Get();
+        RenderBackend* backend = renderer.Backend();
+        renderer.SetBackend(nullptr);
+        while (Time::time() < options.fastForward) {
+            if (input) input->Feed();
+            engine.Tick(step);
+        }
+        renderer.SetBackend(backend);
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    float dt = step;
+    int result = 0;
+    for (int frame = 0;; ++frame) {
+        if (input) input->Feed();
+        if (!app.RunFrame(options.fixedStep ? step : dt)) break;
+        const bool lastFrame = options.window.frames > 0 && frame + 1 >= options.window.frames;
+        if (lastFrame && !options.window.screenshot.empty()) {
+            try {
+                Renderer::Get().Backend()->ReadPixels().SavePng(options.window.screenshot);
+                Log::Info("Screenshot saved to " + options.window.screenshot.string());
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Screenshot not saved: ") + e.what());
+                result = 1;
+            }
+        }
+        app.Present();
+        if (lastFrame) break;
+        auto now = Clock::now();
+        dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+    }
+    engine.SendApplicationQuit();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +253,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
 
     Engine engine;
-    if (options.seed) Random::InitState(*options.seed);
+    Random::InitState(options.seed.value_or(uint64_t(std::random_device{}())));
 
     std::optional<WindowApp> app;
     if (options.headless) {
@@ -129,19 +272,30 @@ int main(int argc, char** argv) {
         Screen::SetSize(w, h);
     }
 
-    demo::RegisterDemoScene(options.demo);
-    SceneManager::LoadScene(0);
+    if (options.demoScene) {
+        demo::RegisterDemoScene(options.demo);
+        SceneManager::LoadScene(0);
+        if (app) return app->Run();
+        int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
+        HeadlessDriver driver(engine);
+        driver.Frames(frames);
+        engine.SendApplicationQuit();
+        Log::Info("Demo ran " + std::to_string(frames) + " frames headless (" + std::to_string(Time::time()) + " s)");
+        if (!options.window.screenshot.empty()) {
+            Log::Error("No screenshot taken: there is no picture without a window");
+            return 1;
+        }
+        return 0;
+    }
 
-    if (app) return app->Run();
-
-    int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
-    HeadlessDriver driver(engine);
-    driver.Frames(frames);
-    engine.SendApplicationQuit();
-    Log::Info("Demo ran " + std::to_string(frames) + " frames headless (" + std::to_string(Time::time()) + " s)");
+    InstallPlatform(options, bool(app));
+    Popcorn::Content::RegisterGame();
+    engine.Service<Popcorn::Content::GameOptions>().overrideLevel = options.level;
+    SceneManager::LoadScene(Popcorn::Content::SPLASH_SCENE);
+    if (app) return RunGameWindow(engine, *app, options);
     if (!options.window.screenshot.empty()) {
         Log::Error("No screenshot taken: there is no picture without a window");
         return 1;
     }
-    return 0;
+    return RunGameHeadless(engine, options);
 }

@@ -1,6 +1,8 @@
 #include "game/popcorn/SceneWiring.h"
 
+#include "engine/platform/SimulatedAdMediation.h"
 #include "game/popcorn/MultiplierMeter.h"
+#include "zimra/sdk/SdkPlatform.h"
 #include "game/popcorn/Tray.h"
 #include "zimra/sdk/Bindings.h"
 #include "zimra/sdk/CurrencyManager.h"
@@ -67,6 +69,33 @@ void LevelCoins::OnEnable() {
     int delivered = 0;
     for (Tray* tray : FindObjectsOfType<Tray>(true)) delivered += tray->cornCount;
     m_Meter->coinsEarnedInLevel = BaseCoins(delivered);
+}
+
+} // namespace Popcorn
+
+namespace Popcorn {
+
+namespace {
+engine::SimulatedAdMediation* SimulatedAds() {
+    if (!Zimra::Tech::SdkPlatform::IsInstalled()) return nullptr;
+    return dynamic_cast<engine::SimulatedAdMediation*>(&Zimra::Tech::SdkPlatform::Services().Ads());
+}
+} // namespace
+
+void SimulatedAdOverlay::Start() {
+    if (m_Close)
+        m_Close->OnClick().Add([] {
+            if (auto* ads = SimulatedAds()) ads->Close();
+        });
+}
+
+void SimulatedAdOverlay::Update() {
+    engine::SimulatedAdMediation* ads = SimulatedAds();
+    bool showing = ads && ads->IsShowing();
+    if (m_Panel && m_Panel->ActiveSelf() != showing) m_Panel->SetActive(showing);
+    if (showing && m_Label)
+        m_Label->SetText("AD (simulated)\n" + ads->ShowingPlacement() + "\n" +
+                         std::to_string(int(std::ceil(ads->TimeLeft()))) + " s");
 }
 
 } // namespace Popcorn

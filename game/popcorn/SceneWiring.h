@@ -10,6 +10,8 @@
 //    for every 10 popped kernels delivered to trays, at least 10) when the
 //    success screen shows.
 #include "engine/core/Core.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "zimra/sdk/EventManager.h"
 
 namespace Popcorn {
@@ -49,6 +51,21 @@ public:
     engine::Ref<MultiplierMeter> m_Meter;
     void OnEnable() override;
     static int BaseCoins(int poppedDelivered) { return std::max(10, poppedDelivered / 10); }
+};
+
+} // namespace Popcorn
+
+namespace Popcorn {
+
+// Shows the simulated ad network's placeholder ad over everything while one
+// plays (the "simulated" ad backend), with a close button.
+class SimulatedAdOverlay : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> m_Panel;
+    engine::Ref<engine::ui::Text> m_Label;
+    engine::Ref<engine::ui::Button> m_Close;
+    void Start() override;
+    void Update() override;
 };
 
 } // namespace Popcorn

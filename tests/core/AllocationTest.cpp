@@ -39,7 +39,7 @@ TEST(Allocation, SteadyStateFrameAllocatesNothing) {
     Engine engine;
     HeadlessDriver driver(engine);
     for (int i = 0; i < 200; ++i) {
-        auto* b = GameObject::Create("B" + std::to_string(i))->AddComponent<Busy>();
+        auto* b = GameObject::Create(std::to_string(i).insert(0, "B"))->AddComponent<Busy>();
         if (i % 10 == 0) b->StartRoutine(b->Loop());
     }
     Input::OnFingerUpdate().Add([](const Finger&) {});

@@ -256,7 +256,7 @@ TEST_F(DrawList, MaskClipsAndCullsItsChildren) {
 }
 
 TEST_F(DrawList, FillingAgainReusesTheLayersStorage) {
-    for (int i = 0; i < 20; ++i) CreateImage("I" + std::to_string(i), root, {10, 10});
+    for (int i = 0; i < 20; ++i) CreateImage(std::to_string(i).insert(0, "I"), root, {10, 10});
     Fill();
     const UiVertex* data = list.layers[0].vertices.data();
     Fill();
