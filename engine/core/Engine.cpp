@@ -14,21 +14,9 @@ namespace engine {
 
 Engine* Engine::s_Current = nullptr;
 
-namespace {
-std::string ExceptionText() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-} // namespace
-
 namespace detail {
 void ReportListenerException() {
-    Log::Error("Exception in event listener: " + ExceptionText());
+    Log::Error("Exception in event listener: " + CurrentExceptionText());
     if (Engine* e = Engine::TryGet(); e && e->IsStrict()) throw;
 }
 } // namespace detail
@@ -85,7 +73,7 @@ Engine* Engine::TryGet() { return s_Current; }
 void Engine::ReportException(const Component* c, const char* callback) {
     std::string where = c ? c->ClassName() + "." + callback : std::string(callback);
     std::string path = c && c->GetGameObject() ? c->GetGameObject()->GetPath() : "?";
-    Log::Error("Exception in " + where + " on \"" + path + "\": " + ExceptionText());
+    Log::Error("Exception in " + where + " on \"" + path + "\": " + CurrentExceptionText());
     if (m_Strict) throw;
 }
 
@@ -116,7 +104,7 @@ void Engine::RunHooks(EnginePhase phase, float dt) {
         try {
             list[i].fn(dt);
         } catch (...) {
-            Log::Error("Exception in engine system: " + ExceptionText());
+            Log::Error("Exception in engine system: " + CurrentExceptionText());
             if (m_Strict) throw;
         }
     }

@@ -29,6 +29,9 @@ public:
     static void RemoveSink(int id);
 };
 
+// The message of the exception being handled (call inside a catch block).
+std::string CurrentExceptionText();
+
 // Collects log lines while alive; handy in tests.
 class LogCapture {
 public:

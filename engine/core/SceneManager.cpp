@@ -147,15 +147,11 @@ void Engine::DoLoadScene(int buildIndex, LoadSceneMode mode) {
         entry.build(*scene);
     } catch (...) {
         s.buildTarget = previousTarget;
-        Log::Error("Building scene \"" + entry.name + "\" failed: " + [] {
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                return std::string(e.what());
-            } catch (...) {
-                return std::string("unknown exception");
-            }
-        }());
+        std::string message = "Building scene ";
+        message += Quoted(entry.name);
+        message += " failed: ";
+        message += CurrentExceptionText();
+        Log::Error(message);
         if (m_Strict) throw;
         return;
     }

@@ -27,16 +27,6 @@ constexpr int MAX_LOOPS_PER_STEP = 1000;
 // counts as reached, so a 1 s tween ends after 50 frames of 0.02 s, not 51.
 constexpr double TIME_EPSILON = 1e-5;
 
-std::string ExceptionMessage() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 } // namespace
 
 double TweenData::FullDuration() const {
@@ -101,7 +91,7 @@ void TweenSystem::Fire(const detail::TweenCallback& fn, const char* what) {
     try {
         (*hold)();
     } catch (...) {
-        Log::Error(std::string("Exception in tween callback ") + what + ": " + ExceptionMessage());
+        Log::Error(std::string("Exception in tween callback ") + what + ": " + CurrentExceptionText());
         if (m_Engine->IsStrict()) throw;
     }
 }
@@ -133,7 +123,7 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
             // A getter or setter threw (callbacks report their own): this
             // tween would fail every frame, so it ends here.
             if (m_Engine->IsStrict()) throw;
-            Log::Error("Exception in tween update: " + ExceptionMessage() + "; the tween is killed");
+            Log::Error("Exception in tween update: " + CurrentExceptionText() + "; the tween is killed");
             KillNow(index);
         }
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "support/TempFolder.h"
 #include "engine/core/Core.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingHaptics.h"
@@ -30,23 +31,10 @@
 
 namespace gametest {
 
-class TestFolder {
+// A fresh data folder per test.
+class TestFolder : public testsupport::TempFolder {
 public:
-    TestFolder() {
-        static std::atomic<int> counter{0};
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("popcorn-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~TestFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
+    TestFolder() : TempFolder("popcorn-game") {}
 };
 
 class GameSession {

@@ -14,6 +14,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Core.h"
+#include "support/TempFolder.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingSocialSdk.h"
@@ -30,25 +31,9 @@ using namespace Zimra::Tech;
 
 inline std::filesystem::path FixtureRoot() { return std::filesystem::path(LEVELS_FIXTURE_DIR); }
 
-class DataFolder {
+class DataFolder : public testsupport::TempFolder {
 public:
-    DataFolder() {
-        static std::atomic<int> counter{0};
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("popcorn-levels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
+    DataFolder() : TempFolder("popcorn-levels") {}
 };
 
 // Segment with a spline of the given local points, a coin on its path

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "support/TempFolder.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingAudio.h"
@@ -28,26 +29,9 @@
 
 namespace sdktest {
 
-class TestFolder {
+class TestFolder : public testsupport::TempFolder {
 public:
-    TestFolder() {
-        static std::atomic<int> counter{0};
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("popcorn-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~TestFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_Path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_Path / name; }
-
-private:
-    std::filesystem::path m_Path;
+    TestFolder() : TempFolder("popcorn-sdk") {}
 };
 
 inline std::string ReadFile(const std::filesystem::path& file) {
