@@ -10,7 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -29,7 +32,29 @@
 
 using namespace engine;
 
+// Heap allocations, counted for the "allocations per step" figure: operator
+// new and Bullet's own allocator.
+static std::atomic<long> g_Allocations{0};
+
+void* operator new(std::size_t n) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC sees the malloc behind our operator new and warns once both are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
+
+void* CountedBulletAlloc(size_t n) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n);
+}
+void BulletFree(void* p) { std::free(p); }
 
 constexpr float STEP = 0.02f;
 constexpr float RADIUS = 0.05f;
@@ -101,6 +126,7 @@ void BowlPose(double t, Vector3& pos, Quaternion& rot) {
 
 struct Outcome {
     double medianMs = 0;
+    double allocationsPerStep = 0;
     int inBowl = 0, sunk = 0, lost = 0, manifolds = 0;
 };
 
@@ -222,6 +248,7 @@ void BM_OurLayer(benchmark::State& state) {
         kernels.push_back(k->GetTransform());
     }
     driver.Frames(WARMUP_STEPS);
+    Physics::Stats before = Physics::GetStats();
     auto positions = [&] {
         std::vector<Vector3> pos;
         for (Transform* t : kernels) pos.push_back(t->Position());
@@ -232,6 +259,7 @@ void BM_OurLayer(benchmark::State& state) {
 
     std::vector<double> times;
     times.reserve(TIMED_STEPS);
+    long allocations = g_Allocations.load();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         driver.Frame();
@@ -239,6 +267,7 @@ void BM_OurLayer(benchmark::State& state) {
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     Outcome o;
+    o.allocationsPerStep = double(g_Allocations.load() - allocations) / double(times.size());
     o.medianMs = Median(times);
     sink.Finish(positions(), bowl->GetTransform()->Position(), bowl->GetTransform()->Rotation(), o);
     Physics::Stats st = Physics::GetStats();
@@ -246,12 +275,20 @@ void BM_OurLayer(benchmark::State& state) {
     g_Ours[n] = o;
     state.counters["median_ms"] = o.medianMs;
     state.counters["realtime_x"] = 20.0 / o.medianMs;
+    state.counters["allocs_per_step"] = o.allocationsPerStep;
     state.counters["in_bowl"] = o.inBowl;
     state.counters["sunk"] = o.sunk;
     state.counters["lost"] = o.lost;
     state.counters["manifolds"] = st.manifolds;
     state.counters["touching"] = st.touchingPairs;
     state.counters["trigger_pairs"] = st.triggerPairs;
+    double steps = st.steps - before.steps;
+    state.counters["ms_sync"] = (st.syncMs - before.syncMs) / steps;
+    state.counters["ms_bullet"] = (st.bulletMs - before.bulletMs) / steps;
+    state.counters["ms_writeback"] = (st.writeBackMs - before.writeBackMs) / steps;
+    state.counters["ms_triggers"] = (st.triggersMs - before.triggersMs) / steps;
+    state.counters["ms_contacts"] = (st.contactsMs - before.contactsMs) / steps;
+    state.counters["ms_callbacks"] = (st.callbacksMs - before.callbacksMs) / steps;
 }
 
 // ---------------------------------------------------------------- raw Bullet
@@ -360,6 +397,7 @@ void BM_RawBullet(benchmark::State& state) {
     }
     std::vector<double> times;
     times.reserve(TIMED_STEPS);
+    long allocations = g_Allocations.load();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         step();
@@ -367,6 +405,7 @@ void BM_RawBullet(benchmark::State& state) {
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     Outcome o;
+    o.allocationsPerStep = double(g_Allocations.load() - allocations) / double(times.size());
     o.medianMs = Median(times);
     {
         Vector3 p;
@@ -378,6 +417,7 @@ void BM_RawBullet(benchmark::State& state) {
     g_Raw[n] = o;
     state.counters["median_ms"] = o.medianMs;
     state.counters["realtime_x"] = 20.0 / o.medianMs;
+    state.counters["allocs_per_step"] = o.allocationsPerStep;
     state.counters["sunk"] = o.sunk;
     state.counters["lost"] = o.lost;
     state.counters["manifolds"] = o.manifolds;
@@ -392,19 +432,21 @@ BENCHMARK(BM_RawBullet)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(T
 } // namespace
 
 int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
     Log::SetStderrLevel(LogLevel::Warning);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s\n", "kernels", "ours ms", "raw ms", "ratio",
-                "real-time x", "in bowl", "sunk", "lost", "raw sunk", "raw lost");
+    std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s %11s %10s\n", "kernels", "ours ms", "raw ms", "ratio",
+                "real-time x", "in bowl", "sunk", "lost", "raw sunk", "raw lost", "allocs/step", "raw allocs");
     for (auto& [n, ours] : g_Ours) {
         auto it = g_Raw.find(n);
         Outcome raw = it != g_Raw.end() ? it->second : Outcome{};
-        std::printf("%8d %9.2f %9.2f %7.3f %11.2f %8d %5d %5d %9d %9d\n", n, ours.medianMs, raw.medianMs,
-                    raw.medianMs > 0 ? ours.medianMs / raw.medianMs : 0.0, 20.0 / ours.medianMs, ours.inBowl, ours.sunk,
-                    ours.lost, raw.sunk, raw.lost);
+        std::printf("%8d %9.2f %9.2f %7.3f %11.2f %8d %5d %5d %9d %9d %11.1f %10.1f\n", n, ours.medianMs,
+                    raw.medianMs, raw.medianMs > 0 ? ours.medianMs / raw.medianMs : 0.0, 20.0 / ours.medianMs,
+                    ours.inBowl, ours.sunk, ours.lost, raw.sunk, raw.lost, ours.allocationsPerStep,
+                    raw.allocationsPerStep);
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 // Arrival: once the remaining distance is within the stopping distance the
 // agent stops and drops its path (HasPath() false, velocity zero).
 // An agent not on a mesh yet (no data near it) keeps looking every frame.
-// Moving its transform by code warps it there.
+// Moving its transform by code warps it there; turning it is left alone.
 #include <algorithm>
 
 #include "engine/core/Component.h"
@@ -65,6 +65,7 @@ private:
     int m_Instance = 0;  // data instance the agent stands on, 0 when none
     int m_Index = -1;    // index in that instance's crowd
     uint64_t m_SyncedVersion = 0;
+    Vector3 m_SyncedPosition{0};
     bool m_Registered = false;
     bool m_HasDestination = false;
     bool m_Stopped = false;

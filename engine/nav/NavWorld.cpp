@@ -228,7 +228,7 @@ bool NavWorld::Place(NavMeshAgent* a, const Vector3& position) {
     a->m_Instance = best->id;
     a->m_Index = idx;
     if (a->updatePosition) a->GetTransform()->SetPosition(Vec(bestP));
-    (void)a->GetTransform()->LocalToWorldMatrix();
+    a->m_SyncedPosition = a->GetTransform()->Position();
     a->m_SyncedVersion = a->GetTransform()->ChangeVersion();
     if (a->m_HasDestination && !a->m_Stopped) RequestTarget(a);
     return true;
@@ -272,7 +272,7 @@ void NavWorld::MoveAgent(NavMeshAgent* a, const Vector3& offset) {
     dtVcopy(ag->npos, ag->corridor.getPos());
     if (a->updatePosition) {
         a->GetTransform()->SetPosition(Vec(ag->npos));
-        (void)a->GetTransform()->LocalToWorldMatrix();
+        a->m_SyncedPosition = a->GetTransform()->Position();
         a->m_SyncedVersion = a->GetTransform()->ChangeVersion();
     }
 }
@@ -319,7 +319,11 @@ void NavWorld::Update(float dt) {
             Place(a, t->Position());
             continue;
         }
-        if (t->ChangeVersion() != a->m_SyncedVersion) Warp(a, t->Position());
+        // Only a change of position warps; turning the object is free.
+        if (t->ChangeVersion() != a->m_SyncedVersion) {
+            a->m_SyncedVersion = t->ChangeVersion();
+            if (glm::length(t->Position() - a->m_SyncedPosition) > 1e-4f) Warp(a, t->Position());
+        }
     }
     if (dt <= 0) return;
     for (auto& inst : m_Instances) inst->crowd->update(dt, nullptr);
@@ -345,7 +349,7 @@ void NavWorld::Update(float dt) {
                 t->SetRotation(RotateTowards(t->Rotation(), target, a->m_AngularSpeed * dt));
             }
         }
-        (void)t->LocalToWorldMatrix();
+        a->m_SyncedPosition = t->Position();
         a->m_SyncedVersion = t->ChangeVersion();
     }
 }

@@ -84,6 +84,9 @@ public:
     struct Stats {
         int bodies = 0, colliders = 0, triggers = 0;
         int manifolds = 0, touchingPairs = 0, triggerPairs = 0;
+        // Milliseconds spent in each part of the steps so far.
+        double syncMs = 0, bulletMs = 0, writeBackMs = 0, triggersMs = 0, contactsMs = 0, callbacksMs = 0;
+        int steps = 0;
     };
     static Stats GetStats();
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
@@ -78,9 +79,10 @@ struct AabbCollector : btBroadphaseAabbCallback {
 };
 
 // Continuous collision as Bullet does it, with two changes: candidates come
-// from a box test over the swept volume (the sweep-and-prune broadphase has
-// no tree to cast through), and a body already touching a static or kinematic
-// object is still swept against it. Bullet skips any object the body already
+// from the body's broadphase pairs (its box already covers the step's motion;
+// the sweep-and-prune broadphase has no tree to cast through, and casting
+// through all of it costs a convex cast per object), and a body already
+// touching a static or kinematic object is still swept against it. Bullet skips any object the body already
 // touches, so a kernel rolling on the ladle's floor would pass through its
 // wall; sweeps moving along or away from a surface are ignored anyway.
 class CrowdDynamicsWorld : public btDiscreteDynamicsWorld {
@@ -89,10 +91,12 @@ public:
 
 protected:
     struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-        SweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to, btOverlappingPairCache* pairs)
-            : ClosestConvexResultCallback(from, to), m_me(me), m_pairCache(pairs) {}
+        SweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to, btOverlappingPairCache* pairs,
+                      btManifoldArray* scratch)
+            : ClosestConvexResultCallback(from, to), m_me(me), m_pairCache(pairs), m_scratch(scratch) {}
         btCollisionObject* m_me;
         btOverlappingPairCache* m_pairCache;
+        btManifoldArray* m_scratch;
         btScalar m_allowedPenetration = 0;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -105,7 +109,8 @@ protected:
             // Between two moving bodies keep Bullet's rule: no sweep once touching.
             if (btBroadphasePair* pair = m_pairCache->findPair(m_me->getBroadphaseHandle(), proxy))
                 if (pair->m_algorithm) {
-                    btManifoldArray manifolds;
+                    btManifoldArray& manifolds = *m_scratch;
+                    manifolds.resize(0);
                     pair->m_algorithm->getAllContactManifolds(manifolds);
                     for (int i = 0; i < manifolds.size(); ++i)
                         if (manifolds[i]->getNumContacts() > 0) return false;
@@ -121,45 +126,112 @@ protected:
         }
     };
 
+    // Boxes of bodies that will be swept reach over this step's motion (Bullet
+    // covers the last step's), so the sweep finds its candidates among the pairs.
+    void updateAabbs() override {
+        const btScalar dt = getDispatchInfo().m_timeStep;
+        const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* co = m_collisionObjects[i];
+            if (!co->isActive() || !co->getBroadphaseHandle()) continue;
+            btVector3 mn, mx;
+            co->getCollisionShape()->getAabb(co->getWorldTransform(), mn, mx);
+            mn -= pad;
+            mx += pad;
+            if (co->getInternalType() == btCollisionObject::CO_RIGID_BODY && !co->isStaticOrKinematicObject()) {
+                auto* body = static_cast<btRigidBody*>(co);
+                btVector3 pmn, pmx;
+                co->getCollisionShape()->getAabb(co->getInterpolationWorldTransform(), pmn, pmx);
+                mn.setMin(pmn - pad);
+                mx.setMax(pmx + pad);
+                btVector3 motion = body->getLinearVelocity() * dt;
+                if (body->getCcdSquareMotionThreshold() > 0 && motion.length2() > body->getCcdSquareMotionThreshold()) {
+                    mn.setMin(mn + motion);
+                    mx.setMax(mx + motion);
+                }
+            }
+            if ((mx - mn).length2() < btScalar(1e12)) getBroadphase()->setAabb(co->getBroadphaseHandle(), mn, mx, getDispatcher());
+        }
+    }
+
+    // Bullet would also sweep every fast body through the whole broadphase
+    // here to add speculative contacts; the clamped integration below keeps
+    // fast bodies out of walls without that.
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+
     void integrateTransforms(btScalar timeStep) override {
+        // Bodies moving far enough this step to be swept.
+        m_Sweeping.clear();
         btTransform predicted;
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             body->setHitFraction(1.f);
+            body->setUserIndex3(-1);
             if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+            if (!getDispatchInfo().m_useContinuous || body->getCcdSquareMotionThreshold() <= 0 ||
+                !body->getCollisionShape()->isConvex())
+                continue;
             body->predictIntegratedTransform(timeStep, predicted);
             btScalar motion2 = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
-            if (getDispatchInfo().m_useContinuous && body->getCcdSquareMotionThreshold() > 0 &&
-                body->getCcdSquareMotionThreshold() < motion2 && body->getCollisionShape()->isConvex() &&
-                Sweep(body, timeStep, predicted))
-                continue;
+            if (body->getCcdSquareMotionThreshold() < motion2) {
+                body->setUserIndex3(int(m_Sweeping.size()));
+                m_Sweeping.push_back(body);
+            }
+        }
+        // Their candidates: the broadphase box of a moving body already covers
+        // its motion, so whatever it may hit is among its pairs.
+        m_Candidates.clear();
+        if (!m_Sweeping.empty()) {
+            btBroadphasePairArray& pairs = getBroadphase()->getOverlappingPairCache()->getOverlappingPairArray();
+            for (int i = 0; i < pairs.size(); ++i) {
+                auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+                auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+                if (o0->getUserIndex3() >= 0 && o0->getInternalType() == btCollisionObject::CO_RIGID_BODY)
+                    m_Candidates.push_back({o0->getUserIndex3(), o1});
+                if (o1->getUserIndex3() >= 0 && o1->getInternalType() == btCollisionObject::CO_RIGID_BODY)
+                    m_Candidates.push_back({o1->getUserIndex3(), o0});
+            }
+            std::sort(m_Candidates.begin(), m_Candidates.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        size_t next = 0;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+            body->predictIntegratedTransform(timeStep, predicted);
+            int k = body->getUserIndex3();
+            if (k >= 0) {
+                while (next < m_Candidates.size() && m_Candidates[next].first < k) ++next;
+                size_t end = next;
+                while (end < m_Candidates.size() && m_Candidates[end].first == k) ++end;
+                bool clamped = Sweep(body, timeStep, predicted, next, end);
+                next = end;
+                body->setUserIndex3(-1);
+                if (clamped) continue;
+            }
             body->proceedToTransform(predicted);
         }
     }
 
 private:
-    bool Sweep(btRigidBody* body, btScalar timeStep, btTransform& predicted) {
+    bool Sweep(btRigidBody* body, btScalar timeStep, btTransform& predicted, size_t first, size_t last) {
         const btTransform& from = body->getWorldTransform();
         btTransform to = predicted;
         to.setBasis(from.getBasis());
-        SweepCallback result(body, from.getOrigin(), to.getOrigin(), getBroadphase()->getOverlappingPairCache());
-        result.m_allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
+        SweepCallback result(body, from.getOrigin(), to.getOrigin(), getBroadphase()->getOverlappingPairCache(),
+                             &m_Manifolds);
+        // Bullet's default of 0.04 m would stop a kernel of radius 0.05 with its
+        // centre on the surface; allow a tenth of the swept sphere instead.
+        const btScalar allowed = std::min(getDispatchInfo().m_allowedCcdPenetration, 0.1f * body->getCcdSweptSphereRadius());
+        result.m_allowedPenetration = allowed;
         result.m_collisionFilterGroup = body->getBroadphaseProxy()->m_collisionFilterGroup;
         result.m_collisionFilterMask = body->getBroadphaseProxy()->m_collisionFilterMask;
-        btScalar r = body->getCcdSweptSphereRadius();
-        btSphereShape sphere(r);
-        btVector3 mn = from.getOrigin(), mx = from.getOrigin();
-        mn.setMin(to.getOrigin());
-        mx.setMax(to.getOrigin());
-        mn -= btVector3(r, r, r);
-        mx += btVector3(r, r, r);
-        m_Candidates.clear();
-        AabbCollector collect(&m_Candidates);
-        getBroadphase()->aabbTest(mn, mx, collect);
-        for (const btCollisionObject* co : m_Candidates) {
+        btSphereShape sphere(body->getCcdSweptSphereRadius());
+        for (size_t i = first; i < last; ++i) {
+            const btCollisionObject* co = m_Candidates[i].second;
             if (!result.needsCollision(const_cast<btBroadphaseProxy*>(co->getBroadphaseHandle()))) continue;
-            objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(co), co->getCollisionShape(), co->getWorldTransform(), result,
-                              getDispatchInfo().m_allowedCcdPenetration);
+            objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(co), co->getCollisionShape(),
+                              co->getWorldTransform(), result, allowed);
         }
         if (!result.hasHit() || result.m_closestHitFraction >= 1.f) return false;
         body->setHitFraction(result.m_closestHitFraction);
@@ -169,7 +241,9 @@ private:
         return true;
     }
 
-    std::vector<const btCollisionObject*> m_Candidates;
+    std::vector<btRigidBody*> m_Sweeping;
+    std::vector<std::pair<int, const btCollisionObject*>> m_Candidates;
+    btManifoldArray m_Manifolds;
 };
 
 } // namespace
@@ -487,7 +561,9 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
     int slot = c->m_Slot;
     if (slot < 0) return;
     ColliderEntry& e = m_Colliders[size_t(slot)];
-    Rigidbody* body = e.body >= 0 && m_Bodies[size_t(e.body)].inUse ? m_Bodies[size_t(e.body)].rb : nullptr;
+    // The body may be leaving too (it is then no longer in use), but its
+    // object still hears the exits.
+    Rigidbody* body = e.body >= 0 ? m_Bodies[size_t(e.body)].rb : nullptr;
     if (e.object) {
         m_World->removeCollisionObject(e.object.get());
         auto& dense = e.trigger ? m_Triggers : m_Statics;
@@ -521,6 +597,7 @@ void PhysicsWorld::ForgetCollider(Collider* c) {
         BodyEntry& b = m_Bodies[size_t(e.body)];
         if (b.dense >= 0) m_World->removeRigidBody(b.body.get());
         b.body->setCollisionShape(b.empty.get());
+        b.body->setUserPointer(nullptr);
         b.compound.reset();
         std::erase(b.solids, slot);
         if (b.dense >= 0) m_World->addRigidBody(b.body.get(), 0, 0);
@@ -705,6 +782,9 @@ void PhysicsWorld::RebuildBody(int bi) {
         shape = b.compound.get();
     }
     body->setCollisionShape(shape);
+    // The single collider's slot + 1 (0 for none or a compound), for the contact scan.
+    body->setUserPointer(reinterpret_cast<void*>(
+        intptr_t(shape != b.empty.get() && shape != b.compound.get() ? b.solids[0] + 1 : 0)));
     if (!b.solids.empty()) {
         const Collider* first = m_Colliders[size_t(b.solids[0])].collider;
         body->setFriction(first->m_Friction);
@@ -917,7 +997,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 }
 
 Physics::Stats PhysicsWorld::GetStats() const {
-    Physics::Stats s;
+    Physics::Stats s = m_Times;
     s.bodies = int(m_DenseBodies.size());
     s.colliders = int(m_Colliders.size() - m_FreeColliders.size());
     s.triggers = int(m_Triggers.size());
@@ -946,13 +1026,28 @@ void PhysicsWorld::Step(float dt) {
             ++d;
         }
     }
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    auto t0 = Clock::now();
     SyncIn(dt);
+    auto t1 = Clock::now();
     m_World->stepSimulation(dt, 0, dt);
+    auto t2 = Clock::now();
     WriteBack();
+    auto t3 = Clock::now();
     DetectTriggers();
+    auto t4 = Clock::now();
     DetectCollisions();
     Diff();
+    auto t5 = Clock::now();
+    m_Times.syncMs += ms(t0, t1);
+    m_Times.bulletMs += ms(t1, t2);
+    m_Times.writeBackMs += ms(t2, t3);
+    m_Times.triggersMs += ms(t3, t4);
+    m_Times.contactsMs += ms(t4, t5);
+    m_Times.steps++;
     Deliver();
+    m_Times.callbacksMs += ms(t5, Clock::now());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -1253,16 +1348,18 @@ void PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPers
 }
 
 void PhysicsWorld::DetectTriggers() {
+    // Place every moved trigger first: a trigger is also a candidate of the
+    // others, and must not be tested where it used to be.
+    for (int ts : m_Triggers) {
+        ColliderEntry& t = m_Colliders[size_t(ts)];
+        if (t.transform->ChangeVersion() != t.syncedVersion) {
+            t.syncedVersion = Consume(t.transform);
+            PlaceStatic(t);
+            m_World->updateSingleAabb(t.object.get());
+        }
+    }
     for (size_t ti = 0; ti < m_Triggers.size(); ++ti) {
         int ts = m_Triggers[ti];
-        {
-            ColliderEntry& t = m_Colliders[size_t(ts)];
-            if (t.transform->ChangeVersion() != t.syncedVersion) {
-                t.syncedVersion = Consume(t.transform);
-                PlaceStatic(t);
-                m_World->updateSingleAabb(t.object.get());
-            }
-        }
         const ColliderEntry& t = m_Colliders[size_t(ts)];
         const btBroadphaseProxy* proxy = t.object->getBroadphaseHandle();
         m_Candidates.clear();
@@ -1296,13 +1393,17 @@ void PhysicsWorld::DetectCollisions() {
         if (np == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        bool c0 = o0->getCollisionShape()->isCompound(), c1 = o1->getCollisionShape()->isCompound();
-        if (!c0 && !c1) {
-            int s0 = -1, s1 = -1;
-            if (ResolveCollider(o0, -1, &s0) && ResolveCollider(o1, -1, &s1))
-                MarkPair(uint32_t(s0), uint32_t(s1), false, m, s0);
+        // Statics carry their slot, single-collider bodies slot + 1 in the user pointer.
+        auto direct = [](const btCollisionObject* co) {
+            return co->getUserIndex2() == KIND_BODY ? int(reinterpret_cast<intptr_t>(co->getUserPointer())) - 1
+                                                    : co->getUserIndex();
+        };
+        int d0 = direct(o0), d1 = direct(o1);
+        if (d0 >= 0 && d1 >= 0) {
+            MarkPair(uint32_t(d0), uint32_t(d1), false, m, d0);
             continue;
         }
+        bool c0 = o0->getCollisionShape()->isCompound(), c1 = o1->getCollisionShape()->isCompound();
         for (int p = 0; p < np; ++p) {
             const btManifoldPoint& mp = m->getContactPoint(p);
             int s0 = -1, s1 = -1;

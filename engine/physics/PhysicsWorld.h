@@ -218,6 +218,7 @@ private:
     std::unique_ptr<btCollisionObject> m_ProbeA, m_ProbeB;
     std::unique_ptr<btSphereShape> m_ProbeSphere;
 
+    Physics::Stats m_Times;
     Ref<Collider> m_Pressed;
     int m_PreStepHook = 0;
 };

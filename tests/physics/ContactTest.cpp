@@ -107,6 +107,32 @@ TEST_F(Contacts, DisablingOrDestroyingAColliderInsideEndsItsContactsWithAnExitAt
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(Contacts, CallbacksMayDestroyOrSwitchOffEitherSideWhileContactsAreDelivered) {
+    // Three balls enter a trigger in the same step: the trigger destroys the
+    // first at once, switches the second's collider off and itself off on the third.
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto* rec = zone->AddComponent<ContactRecorder>("zone");
+    rec->onEnter = [zone](Collider& other) {
+        const std::string& name = other.GetGameObject()->GetName();
+        if (name == "A") DestroyImmediate(other.GetGameObject());
+        else if (name == "B") other.SetEnabled(false);
+        else zone->GetComponent<BoxCollider>()->SetEnabled(false);
+    };
+    float x = -0.6f;
+    for (const char* n : {"A", "B", "C"}) {
+        GameObject* b = Ball(n, {x, 3, 0}, 0.2f, false);
+        x += 0.6f;
+        b->GetComponent<Rigidbody>()->SetVelocity({0, -50, 0});  // all arrive in the first step
+        b->AddComponent<ContactRecorder>(std::string(1, char(n[0] + 32)));
+    }
+    driver.Frames(3);
+    Lines got = Take();
+    Lines want{"zone.TriggerEnter:A/Untagged", "zone.TriggerExit:A/Untagged",  // A left the world at once
+               "zone.TriggerEnter:B/Untagged", "zone.TriggerExit:B/Untagged", "b.TriggerExit:Zone/Untagged",
+               "zone.TriggerEnter:C/Untagged", "c.TriggerExit:Zone/Untagged", "zone.TriggerExit:C/Untagged"};
+    EXPECT_EQ(got, want);
+}
+
 TEST_F(Contacts, TagChangedInACallbackIsSeenByTheNextOneAndChildCollidersReportToTheBody) {
     // The ladle: a kinematic body with a trigger on a child; the station's
     // tag is changed by the first callback, as a tray does when collected.
