@@ -1,0 +1,38 @@
+#pragma once
+// Command line of popcorn-sim.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/popcorn/Autopilot.h"
+
+namespace popcornsim {
+
+struct Options {
+    std::vector<int> levels;  // empty: every level of the list
+    Popcorn::Autopilot::Style bot = Popcorn::Autopilot::Style::Skilled;
+    std::string expect;       // "win", "lose", "any"; empty: the bot's own (idle loses, the others win)
+    uint64_t seed = 1;
+    float frameSeconds = 0.02f;
+    int kernels = 0;
+    float maxSeconds = 300.0f;
+    bool json = false;
+    bool progress = true;
+    std::string record;       // replay file to write (one level)
+    std::string replay;       // replay file to play back
+    int soak = 0;             // consecutive levels in one session
+    int killTest = 0;         // kills during save commits
+    std::string saveWriter;   // internal: the kill test's child, writing into this folder
+    int64_t writerStart = 0;  // internal: the child's first generation
+    std::string assets;       // asset folder; default: the built-in one
+
+    std::string Expectation() const;
+};
+
+extern const char* USAGE;
+
+// Returns an exit code when the program should stop (help or a bad option).
+std::optional<int> Parse(int argc, char** argv, Options& o);
+
+} // namespace popcornsim

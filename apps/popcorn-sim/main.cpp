@@ -1,0 +1,141 @@
+// popcorn-sim: plays popcorn levels headless at full speed with a bot and
+// prints one row per level; also records and plays back replays, and runs the
+// soak and the save kill test. See --help and README.md.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Options.h"
+#include "Report.h"
+#include "Soak.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "game/sim/LevelRun.h"
+#include "game/sim/ReplayPlayer.h"
+#include "game/sim/SimSession.h"
+#include "game/sim/StateHash.h"
+#include "zimra/levels/LevelListSO.h"
+
+using namespace popcornsim;
+using namespace Popcorn::Sim;
+
+namespace {
+
+int LevelCount() {
+    auto list = engine::Assets::Load<Zimra::Tech::LevelListSO>("levels/level_list.json");
+    return int(list->Levels.size());
+}
+
+int RunLevels(const Options& o) {
+    std::vector<int> levels = o.levels;
+    if (levels.empty())
+        for (int l = 1, n = LevelCount(); l <= n; ++l) levels.push_back(l);
+    const std::string expect = o.Expectation();
+    const bool tty = ::isatty(2);
+    if (!o.json) std::printf("%s\n", TableHeader().c_str());
+    nlohmann::json all = nlohmann::json::array();
+    std::vector<std::string> failures;
+    int done = 0;
+    for (int level : levels) {
+        RunOptions ro;
+        ro.level = level;
+        ro.bot = o.bot;
+        ro.kernels = o.kernels;
+        ro.seed = o.seed;
+        ro.frameSeconds = o.frameSeconds;
+        ro.maxSeconds = o.maxSeconds;
+        if (!o.record.empty()) ro.recordTo = o.record;
+        auto lastShown = std::chrono::steady_clock::now();
+        float simulated = 0;
+        if (o.progress) {
+            if (tty) {
+                ro.eachFrame = [&](SimSession&) {
+                    simulated += o.frameSeconds;
+                    auto now = std::chrono::steady_clock::now();
+                    if (now - lastShown < std::chrono::milliseconds(500)) return;
+                    lastShown = now;
+                    std::fprintf(stderr, "\r[%d/%zu] level %d (%s): %.0f s simulated ", done + 1, levels.size(), level,
+                                 std::string(BotName(o.bot)).c_str(), simulated);
+                };
+            } else {
+                std::fprintf(stderr, "[%d/%zu] level %d (%s)...\n", done + 1, levels.size(), level,
+                             std::string(BotName(o.bot)).c_str());
+            }
+        }
+        LevelReport r = RunLevel(ro);
+        ++done;
+        if (o.progress && tty) std::fprintf(stderr, "\r%60s\r", "");
+        if (o.json) all.push_back(ReportJson(r));
+        else std::printf("%s\n", TableRow(r).c_str());
+        std::fflush(stdout);
+        if (std::string why = Verdict(r, expect); !why.empty()) failures.push_back(why);
+    }
+    if (o.json) {
+        nlohmann::json out = {{"expect", expect}, {"levels", all}, {"ok", failures.empty()}, {"problems", failures}};
+        std::printf("%s\n", out.dump(2).c_str());
+    } else {
+        for (const std::string& why : failures) std::printf("FAIL %s\n", why.c_str());
+        std::printf("%zu of %zu level(s) ended as expected (%s)\n", levels.size() - failures.size(), levels.size(),
+                    expect.c_str());
+        if (!o.record.empty()) std::printf("replay written to %s\n", o.record.c_str());
+    }
+    return failures.empty() ? 0 : 1;
+}
+
+int RunReplay(const Options& o) {
+    Replay replay = Replay::Load(o.replay);
+    PlaybackResult r = PlayReplay(replay);
+    std::string trays;
+    for (auto& [popped, minimum] : r.outcome.trays)
+        trays += (trays.empty() ? "" : " ") + std::to_string(popped) + "/" + std::to_string(minimum);
+    if (o.json) {
+        nlohmann::json j = {{"replay", o.replay},
+                            {"frames", r.frames},
+                            {"hashesChecked", r.hashesChecked},
+                            {"divergedAt", r.divergedAt},
+                            {"result", r.outcome.result},
+                            {"recordedResult", replay.outcome.result},
+                            {"trays", trays},
+                            {"matches", r.Matches()},
+                            {"wallSeconds", r.wallSeconds}};
+        std::printf("%s\n", j.dump(2).c_str());
+    } else {
+        std::printf("replay %s: level %d, seed %llu, %lld frames, %d state hashes checked\n", o.replay.c_str(),
+                    replay.level, static_cast<unsigned long long>(replay.seed), static_cast<long long>(r.frames),
+                    r.hashesChecked);
+        std::printf("result %s (recorded %s), trays %s, ended at frame %lld (recorded %lld)\n",
+                    r.outcome.result.c_str(), replay.outcome.result.c_str(), trays.empty() ? "-" : trays.c_str(),
+                    static_cast<long long>(r.outcome.frame), static_cast<long long>(replay.outcome.frame));
+        if (r.divergedAt)
+            std::printf("DIVERGED at frame %lld: state hash %s, recorded %s\n", static_cast<long long>(r.divergedAt),
+                        HashText(r.actualHash).c_str(), HashText(r.expectedHash).c_str());
+        else if (!r.outcomeMatches)
+            std::printf("DIVERGED: every state hash matched, but the result or the tray counts differ\n");
+        else
+            std::printf("replay matches, frame for frame\n");
+    }
+    return r.Matches() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (auto exit = Parse(argc, argv, o)) return *exit;
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    engine::Assets::SetRoot(o.assets.empty() ? std::string(POPCORN_ASSET_DIR) : o.assets);
+    try {
+        if (!o.saveWriter.empty()) return RunSaveWriter(o);
+        if (o.killTest > 0) return RunKillTest(o, argv[0]);
+        if (o.soak > 0) return RunSoak(o, argv[0]);
+        if (!o.replay.empty()) return RunReplay(o);
+        return RunLevels(o);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "popcorn-sim: %s\n", ex.what());
+        return 2;
+    }
+}

@@ -1,0 +1,210 @@
+#include "game/sim/Replay.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/AtomicFile.h"
+#include "game/popcorn/CornMaster.h"
+#include "game/popcorn/Tray.h"
+#include "game/sim/StateHash.h"
+#include "zimra/sdk/UIManager.h"
+#include "zimra/sdk/ZimraSDK.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace Popcorn::Sim {
+
+namespace {
+
+constexpr const char* FORMAT = "popcorn-replay";
+
+const char* PhaseName(PointerPhase p) {
+    switch (p) {
+    case PointerPhase::Down: return "d";
+    case PointerPhase::Move: return "m";
+    case PointerPhase::Up: return "u";
+    }
+    return "?";
+}
+
+[[noreturn]] void Bad(const std::string& where, const std::string& what) {
+    throw std::runtime_error(where + ": " + what);
+}
+
+json EventJson(const ReplayEvent& e) {
+    switch (e.kind) {
+    case ReplayEvent::Kind::Pointer: return {e.frame, "p", e.id, PhaseName(e.phase), e.position.x, e.position.y};
+    case ReplayEvent::Kind::Button: return {e.frame, "b", e.id, e.down ? 1 : 0, e.position.x, e.position.y};
+    case ReplayEvent::Kind::Key: return {e.frame, "k", e.id, e.down ? 1 : 0};
+    case ReplayEvent::Kind::Screen: return {e.frame, "s", e.id, e.position.x, e.position.y};
+    }
+    return nullptr;
+}
+
+ReplayEvent EventFrom(const json& j, const std::string& where) {
+    if (!j.is_array() || j.size() < 4 || !j[0].is_number_integer() || !j[1].is_string() || !j[2].is_number())
+        Bad(where, "an input event must be [frame, kind, id, ...]");
+    ReplayEvent e;
+    e.frame = j[0].get<int64_t>();
+    e.id = j[2].get<int>();
+    const std::string kind = j[1].get<std::string>();
+    auto number = [&](size_t i) {
+        if (i >= j.size() || !j[i].is_number()) Bad(where, "input event field " + std::to_string(i) + " must be a number");
+        return j[i].get<float>();
+    };
+    if (kind == "p") {
+        const std::string phase = j[3].is_string() ? j[3].get<std::string>() : "";
+        if (phase == "d") e.phase = PointerPhase::Down;
+        else if (phase == "m") e.phase = PointerPhase::Move;
+        else if (phase == "u") e.phase = PointerPhase::Up;
+        else Bad(where, "pointer phase must be \"d\", \"m\" or \"u\"");
+        e.kind = ReplayEvent::Kind::Pointer;
+        e.position = {number(4), number(5)};
+    } else if (kind == "b") {
+        e.kind = ReplayEvent::Kind::Button;
+        e.down = number(3) != 0;
+        e.position = {number(4), number(5)};
+    } else if (kind == "k") {
+        e.kind = ReplayEvent::Kind::Key;
+        e.down = number(3) != 0;
+    } else if (kind == "s") {
+        e.kind = ReplayEvent::Kind::Screen;
+        e.position = {number(3), number(4)};
+    } else {
+        Bad(where, "unknown input event kind \"" + kind + "\"");
+    }
+    return e;
+}
+
+template <class T>
+T Field(const json& j, const char* key, const std::string& where, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        Bad(where, std::string("field \"") + key + "\" has the wrong type");
+    }
+}
+
+} // namespace
+
+float Replay::FrameLength(int64_t frame) const {
+    if (fixedFrame > 0) return fixedFrame;
+    if (frame >= 1 && size_t(frame) <= frameLengths.size()) return frameLengths[size_t(frame - 1)];
+    return 0.02f;
+}
+
+std::string Replay::ToJsonText() const {
+    json j;
+    j["format"] = FORMAT;
+    j["version"] = VERSION;
+    j["seed"] = seed;
+    j["scene"] = scene;
+    j["level"] = level;
+    j["kernels"] = kernels;
+    j["screen"] = {screenWidth, screenHeight, screenDpi};
+    j["frames"] = frames;
+    if (fixedFrame > 0) j["frameSeconds"] = fixedFrame;
+    else j["frameLengths"] = frameLengths;
+    json in = json::array();
+    for (const ReplayEvent& e : input) in.push_back(EventJson(e));
+    j["input"] = std::move(in);
+    json hs = json::array();
+    for (const ReplayHash& h : hashes) hs.push_back({h.frame, HashText(h.hash)});
+    j["hashes"] = std::move(hs);
+    j["saveFile"] = saveFile;
+    j["prefs"] = prefs;
+    j["bot"] = bot;
+    json trays = json::array();
+    for (auto& [popped, minimum] : outcome.trays) trays.push_back({popped, minimum});
+    j["outcome"] = {{"result", outcome.result}, {"trays", trays}, {"frame", outcome.frame}};
+    return j.dump();
+}
+
+Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) Bad(where, "not a JSON object");
+    if (Field<std::string>(j, "format", where, "") != FORMAT) Bad(where, "not a popcorn replay (field \"format\")");
+    const int version = Field<int>(j, "version", where, 0);
+    if (version != VERSION)
+        Bad(where, "replay version " + std::to_string(version) + ", this program reads version " + std::to_string(VERSION));
+    Replay r;
+    r.seed = Field<uint64_t>(j, "seed", where, 1);
+    r.scene = Field<std::string>(j, "scene", where, "Game");
+    r.level = Field<int>(j, "level", where, 0);
+    r.kernels = Field<int>(j, "kernels", where, 0);
+    if (auto s = Field<std::vector<float>>(j, "screen", where, {}); !s.empty()) {
+        if (s.size() != 3 || s[0] < 1 || s[1] < 1) Bad(where, "field \"screen\" must be [width, height, dpi]");
+        r.screenWidth = int(s[0]);
+        r.screenHeight = int(s[1]);
+        r.screenDpi = s[2];
+    }
+    r.frames = Field<int64_t>(j, "frames", where, 0);
+    if (r.frames < 0) Bad(where, "field \"frames\" must not be negative");
+    r.fixedFrame = Field<float>(j, "frameSeconds", where, 0.0f);
+    r.frameLengths = Field<std::vector<float>>(j, "frameLengths", where, {});
+    if (r.fixedFrame <= 0 && int64_t(r.frameLengths.size()) != r.frames)
+        Bad(where, "needs \"frameSeconds\" or one entry of \"frameLengths\" per frame");
+    if (auto it = j.find("input"); it != j.end()) {
+        if (!it->is_array()) Bad(where, "field \"input\" must be an array");
+        for (const json& e : *it) r.input.push_back(EventFrom(e, where));
+    }
+    if (auto it = j.find("hashes"); it != j.end()) {
+        if (!it->is_array()) Bad(where, "field \"hashes\" must be an array");
+        for (const json& h : *it) {
+            ReplayHash rh;
+            if (!h.is_array() || h.size() != 2 || !h[0].is_number_integer() || !h[1].is_string() ||
+                !ParseHash(h[1].get<std::string>(), rh.hash))
+                Bad(where, "a hash must be [frame, \"16 hex digits\"]");
+            rh.frame = h[0].get<int64_t>();
+            r.hashes.push_back(rh);
+        }
+    }
+    r.saveFile = Field<std::string>(j, "saveFile", where, "");
+    r.prefs = Field<std::string>(j, "prefs", where, "");
+    r.bot = Field<std::string>(j, "bot", where, "");
+    if (auto it = j.find("outcome"); it != j.end() && it->is_object()) {
+        r.outcome.result = Field<std::string>(*it, "result", where, "none");
+        r.outcome.frame = Field<int64_t>(*it, "frame", where, 0);
+        for (auto& t : Field<std::vector<std::vector<int>>>(*it, "trays", where, {})) {
+            if (t.size() != 2) Bad(where, "an outcome tray must be [popped, minimum]");
+            r.outcome.trays.push_back({t[0], t[1]});
+        }
+    }
+    return r;
+}
+
+Replay Replay::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot open the replay");
+    std::stringstream text;
+    text << in.rdbuf();
+    return FromJsonText(text.str(), file.string());
+}
+
+void Replay::Save(const std::filesystem::path& file) const {
+    AtomicFile out(file);
+    if (!out.Write(ToJsonText())) throw std::runtime_error(file.string() + ": replay not saved: " + out.LastError());
+}
+
+ReplayOutcome CurrentOutcome() {
+    ReplayOutcome o;
+    o.result = "none";
+    CornMaster* m = CornMaster::Instance();
+    if (m && m->gameOver) {
+        auto* sdk = Zimra::Tech::ZimraSDK::Instance();
+        auto* ui = sdk ? sdk->GetManager<Zimra::Tech::UIManager>() : nullptr;
+        o.result = ui && ui->CurrentScreenType() == Zimra::Tech::Bindings::GameCanvasScreenTypes::GameOverSuccessScreen
+                       ? "win"
+                       : "lose";
+    }
+    for (Tray* t : FindObjectsOfType<Tray>(true)) o.trays.push_back({t->cornCount, t->minCorn});
+    return o;
+}
+
+} // namespace Popcorn::Sim
