@@ -10,6 +10,19 @@ using namespace engine;
 
 namespace Popcorn::Sim {
 
+void FeedFrameInput(const Replay& replay, int64_t frame, size_t& next) {
+    for (; next < replay.input.size() && replay.input[next].frame <= frame; ++next) {
+        const ReplayEvent& e = replay.input[next];
+        if (e.frame < frame) continue;  // out of order in the file: never applies
+        switch (e.kind) {
+        case ReplayEvent::Kind::Pointer: InputFeed::Pointer(e.id, e.phase, e.position); break;
+        case ReplayEvent::Kind::Button: InputFeed::MouseButton(e.id, e.down, e.position); break;
+        case ReplayEvent::Kind::Key: InputFeed::Key(KeyCode(e.id), e.down); break;
+        case ReplayEvent::Kind::Screen: Screen::SetSize(e.id, int(e.position.x), e.position.y); break;
+        }
+    }
+}
+
 PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     SessionOptions so;
@@ -28,16 +41,7 @@ PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options) 
     size_t nextEvent = 0, nextHash = 0;
     int64_t endedAt = 0;
     for (int64_t frame = 1; frame <= replay.frames; ++frame) {
-        for (; nextEvent < replay.input.size() && replay.input[nextEvent].frame <= frame; ++nextEvent) {
-            const ReplayEvent& e = replay.input[nextEvent];
-            if (e.frame < frame) continue;  // out of order in the file: never applies
-            switch (e.kind) {
-            case ReplayEvent::Kind::Pointer: InputFeed::Pointer(e.id, e.phase, e.position); break;
-            case ReplayEvent::Kind::Button: InputFeed::MouseButton(e.id, e.down, e.position); break;
-            case ReplayEvent::Kind::Key: InputFeed::Key(KeyCode(e.id), e.down); break;
-            case ReplayEvent::Kind::Screen: Screen::SetSize(e.id, int(e.position.x), e.position.y); break;
-            }
-        }
+        FeedFrameInput(replay, frame, nextEvent);
         session.GetEngine().Tick(replay.FrameLength(frame));
         r.frames = frame;
         CornMaster* m = CornMaster::Instance();

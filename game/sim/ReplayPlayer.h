@@ -30,4 +30,8 @@ struct PlaybackResult {
 
 PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options = {});
 
+// Queues the recorded input of one frame (frames in increasing order; next
+// is the caller's cursor into replay.input, starting at 0).
+void FeedFrameInput(const Replay& replay, int64_t frame, size_t& next);
+
 } // namespace Popcorn::Sim
