@@ -121,9 +121,12 @@ int RunKillTest(const Options& o, const char*) {
     std::uniform_int_distribution<int> delayMs(0, 40);
     int64_t next = 0, lastGood = -1;
     int duringCommit = 0, failures = 0;
-    std::printf("kill test: %d kills of a simulator committing the save file and preferences in %s\n", o.killTest,
+    std::printf("kill test: %d kills during commits of a simulator committing the save file and preferences in %s\n", o.killTest,
                 folder.Path().c_str());
-    for (int kill = 1; kill <= o.killTest; ++kill) {
+    // Kills that land between two commits do not count towards the total.
+    int kill = 0;
+    while (duringCommit < o.killTest && kill < 4 * o.killTest) {
+        ++kill;
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
         posix_spawn_file_actions_t actions;
@@ -209,10 +212,10 @@ int RunKillTest(const Options& o, const char*) {
         lastGood = std::max(l.saveGeneration, l.prefsGeneration);
         next = lastGood + 1;
     }
-    std::printf("kill test: %d kills, %d inside a commit, %d with a save file or preferences that did not load "
-                "as the previous or the new content\n",
-                o.killTest, duringCommit, failures);
-    return failures == 0 ? 0 : 1;
+    std::printf("kill test: %d kills, %d of them inside a commit; %d with a save file or preferences that did not "
+                "load as the previous or the new content\n",
+                kill, duringCommit, failures);
+    return failures == 0 && duringCommit >= o.killTest ? 0 : 1;
 }
 
 } // namespace popcornsim

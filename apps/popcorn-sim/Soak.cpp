@@ -15,8 +15,9 @@
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
-#include <sanitizer/allocator_interface.h>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime (its header ships with clang only).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #define POPCORN_SIM_HEAP_FROM_SANITIZER 1
 #else
 #include <malloc.h>
@@ -140,9 +141,24 @@ int RunSoak(const Options& o, const char*) {
                 MiB(b.rss), MiB(peakRss));
     std::printf("soak: objects at play %d %zu, at play %d %zu; worst growth of one level's start %.0f\n", a.play,
                 a.objects, b.play, b.objects, worstObjects);
-    // A level's start screen may differ by a few blocks (log lines, analytics
-    // buffers); a leak of a level's worth of kernels is megabytes.
-    const bool grew = worstHeap > 1.0 || worstObjects > 0;
+    // The trend over the whole range (least squares, so the levels' own
+    // sizes average out over their cycle): a leak of a level's worth of
+    // kernels or objects a play shows as megabytes, thousands of objects.
+    auto trend = [&](auto value) {
+        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (size_t i = size_t(from - 1); i < samples.size(); ++i) {
+            double x = samples[i].play, y = value(samples[i]);
+            n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+        }
+        double d = n * sxx - sx * sx;
+        double slope = d > 0 ? (n * sxy - sx * sy) / d : 0;
+        return slope * double(b.play - a.play);
+    };
+    const double heapTrend = trend([](const Sample& s) { return MiB(s.heap); });
+    const double objectTrend = trend([](const Sample& s) { return double(s.objects); });
+    std::printf("soak: trend from play %d to %d: live heap %+.2f MiB, objects %+.0f\n", a.play, b.play, heapTrend,
+                objectTrend);
+    const bool grew = heapTrend > 1.0 || objectTrend > 100;
     std::printf("soak: %s\n", grew ? "FAIL memory grows from level 20 on" : "memory does not grow from level 20 on");
     return grew || timeouts > 0 ? 1 : 0;
 }
