@@ -191,243 +191,252 @@ public:
     void FixedUpdate() override { GetTransform()->Translate({0, 0, -0.3f * STEP}, Space::World); }
 };
 
-void BM_OurLayer(benchmark::State& state) {
-    const int n = int(state.range(0));
-    Engine engine;
-    engine.SetStrict(true);
-    HeadlessDriver driver(engine, STEP);
-    PhysicsSettings s = Physics::Settings();
-    s.worldMin = {-3, -2, -3};
-    s.worldMax = {3, 7, 3};
-    Physics::ApplySettings(s);
-
-    for (const PanPart& part : PAN) {
-        GameObject* p = GameObject::Create("Pan");
-        p->GetTransform()->SetPosition(part.center);
-        p->AddComponent<BoxCollider>(part.half * 2.0f);
-    }
-    GameObject* bowl = GameObject::Create("Bowl");
-    {
+// The world through our layer; one engine frame of 0.02 s is one step.
+class OurWorld {
+public:
+    explicit OurWorld(int n) {
+        engine.SetStrict(true);
+        PhysicsSettings s = Physics::Settings();
+        s.worldMin = {-3, -2, -3};
+        s.worldMax = {3, 7, 3};
+        Physics::ApplySettings(s);
+        for (const PanPart& part : PAN) {
+            GameObject* p = GameObject::Create("Pan");
+            p->GetTransform()->SetPosition(part.center);
+            p->AddComponent<BoxCollider>(part.half * 2.0f);
+        }
+        bowl = GameObject::Create("Bowl");
         Vector3 p;
         Quaternion q;
         BowlPose(0, p, q);
         bowl->GetTransform()->SetPositionAndRotation(p, q);
+        bowl->AddComponent<MeshCollider>(BowlMesh());
+        bowl->AddComponent<Rigidbody>()->SetKinematic(true);
+        bowl->AddComponent<BowlMover>();
+        // Inside the bowl: the ladle's trigger and an oil zone low down.
+        GameObject* ladleZone = GameObject::Create("LadleZone", bowl->GetTransform());
+        ladleZone->GetTransform()->SetLocalPosition({0, 0.3f, 0});
+        ladleZone->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+        ladleZone->SetTag("Laddle");
+        GameObject* oil = GameObject::Create("Oil");
+        oil->GetTransform()->SetPosition({0, BOWL_Y + 0.05f, 0});
+        oil->AddComponent<BoxCollider>(Vector3(1.0f, 0.15f, 1.0f))->SetTrigger(true);
+        oil->SetTag("DeepFry");
+        // Four stations on a conveyor passing through the pile.
+        GameObject* conveyor = GameObject::Create("Conveyor");
+        conveyor->AddComponent<Conveyor>();
+        const char* tags[] = {"Debuff", "Refill", "Collect", "Finish"};
+        for (int i = 0; i < 4; ++i) {
+            GameObject* st = GameObject::Create(tags[i], conveyor->GetTransform());
+            st->GetTransform()->SetLocalPosition({0, BOWL_Y + 0.6f, 1.5f + 1.0f * float(i)});
+            st->AddComponent<BoxCollider>(Vector3(1.2f, 0.6f, 0.4f))->SetTrigger(true);
+            st->SetTag(tags[i]);
+        }
+        for (const Vector3& k : Spawn(n)) {
+            GameObject* go = GameObject::Create("Kernel");
+            go->GetTransform()->SetPosition(k);
+            go->SetTag("Popcorn");
+            go->AddComponent<SphereCollider>(RADIUS);
+            go->AddComponent<Rigidbody>()->SetMass(MASS);
+            go->AddComponent<KernelProbe>();
+            kernels.push_back(go->GetTransform());
+        }
     }
-    bowl->AddComponent<MeshCollider>(BowlMesh());
-    bowl->AddComponent<Rigidbody>()->SetKinematic(true);
-    bowl->AddComponent<BowlMover>();
-    // Inside the bowl: the ladle's trigger and an oil zone low down.
-    GameObject* ladleZone = GameObject::Create("LadleZone", bowl->GetTransform());
-    ladleZone->GetTransform()->SetLocalPosition({0, 0.3f, 0});
-    ladleZone->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
-    ladleZone->SetTag("Laddle");
-    GameObject* oil = GameObject::Create("Oil");
-    oil->GetTransform()->SetPosition({0, BOWL_Y + 0.05f, 0});
-    oil->AddComponent<BoxCollider>(Vector3(1.0f, 0.15f, 1.0f))->SetTrigger(true);
-    oil->SetTag("DeepFry");
-    // Four stations on a conveyor passing through the pile.
-    GameObject* conveyor = GameObject::Create("Conveyor");
-    conveyor->AddComponent<Conveyor>();
-    const char* tags[] = {"Debuff", "Refill", "Collect", "Finish"};
-    for (int i = 0; i < 4; ++i) {
-        GameObject* st = GameObject::Create(tags[i], conveyor->GetTransform());
-        st->GetTransform()->SetLocalPosition({0, BOWL_Y + 0.6f, 1.5f + 1.0f * float(i)});
-        st->AddComponent<BoxCollider>(Vector3(1.2f, 0.6f, 0.4f))->SetTrigger(true);
-        st->SetTag(tags[i]);
+    void Step() { driver.Frame(); }
+    std::vector<Vector3> Kernels() const {
+        std::vector<Vector3> out;
+        for (Transform* t : kernels) out.push_back(t->Position());
+        return out;
     }
+    Vector3 BowlPosition() const { return bowl->GetTransform()->Position(); }
+    Quaternion BowlRotation() const { return bowl->GetTransform()->Rotation(); }
 
+    Engine engine;
+    HeadlessDriver driver{engine, STEP};
+    GameObject* bowl = nullptr;
     std::vector<Transform*> kernels;
-    for (const Vector3& p : Spawn(n)) {
-        GameObject* k = GameObject::Create("Kernel");
-        k->GetTransform()->SetPosition(p);
-        k->SetTag("Popcorn");
-        k->AddComponent<SphereCollider>(RADIUS);
-        auto* rb = k->AddComponent<Rigidbody>();
-        rb->SetMass(MASS);
-        k->AddComponent<KernelProbe>();
-        kernels.push_back(k->GetTransform());
-    }
-    driver.Frames(WARMUP_STEPS);
-    Physics::Stats before = Physics::GetStats();
-    auto positions = [&] {
-        std::vector<Vector3> pos;
-        for (Transform* t : kernels) pos.push_back(t->Position());
-        return pos;
-    };
-    SinkTracker sink;
-    sink.Start(positions(), bowl->GetTransform()->Position(), bowl->GetTransform()->Rotation());
-
-    std::vector<double> times;
-    times.reserve(TIMED_STEPS);
-    long allocations = g_Allocations.load();
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        driver.Frame();
-        auto t1 = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    Outcome o;
-    o.allocationsPerStep = double(g_Allocations.load() - allocations) / double(times.size());
-    o.medianMs = Median(times);
-    sink.Finish(positions(), bowl->GetTransform()->Position(), bowl->GetTransform()->Rotation(), o);
-    Physics::Stats st = Physics::GetStats();
-    o.manifolds = st.manifolds;
-    g_Ours[n] = o;
-    state.counters["median_ms"] = o.medianMs;
-    state.counters["realtime_x"] = 20.0 / o.medianMs;
-    state.counters["allocs_per_step"] = o.allocationsPerStep;
-    state.counters["in_bowl"] = o.inBowl;
-    state.counters["sunk"] = o.sunk;
-    state.counters["lost"] = o.lost;
-    state.counters["manifolds"] = st.manifolds;
-    state.counters["touching"] = st.touchingPairs;
-    state.counters["trigger_pairs"] = st.triggerPairs;
-    double steps = st.steps - before.steps;
-    state.counters["ms_sync"] = (st.syncMs - before.syncMs) / steps;
-    state.counters["ms_bullet"] = (st.bulletMs - before.bulletMs) / steps;
-    state.counters["ms_writeback"] = (st.writeBackMs - before.writeBackMs) / steps;
-    state.counters["ms_triggers"] = (st.triggersMs - before.triggersMs) / steps;
-    state.counters["ms_contacts"] = (st.contactsMs - before.contactsMs) / steps;
-    state.counters["ms_callbacks"] = (st.callbacksMs - before.callbacksMs) / steps;
-}
+};
 
 // ---------------------------------------------------------------- raw Bullet
 
 // The same bodies, broadphase, thresholds and pools, stepped by Bullet alone:
 // no triggers, no transforms, no callbacks. Bullet's own continuous collision
 // casts through the broadphase, so this one keeps its raycast accelerator.
-void BM_RawBullet(benchmark::State& state) {
-    const int n = int(state.range(0));
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 32768;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 32768;
-    btDefaultCollisionConfiguration config(info);
-    btCollisionDispatcher dispatcher(&config);
-    btAxisSweep3 broadphase(btVector3(-3, -2, -3), btVector3(3, 7, 3), 32000, nullptr, false);
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-    world.setGravity(btVector3(0, -9.81f, 0));
-    world.setForceUpdateAllAabbs(false);
-    world.getSolverInfo().m_numIterations = 10;
-    gContactBreakingThreshold = 0.005f;
-
-    auto mesh = BowlMesh();
-    std::vector<int> idx(mesh->indices.begin(), mesh->indices.end());
-    std::vector<btScalar> verts;
-    for (auto& p : mesh->positions) verts.insert(verts.end(), {p.x, p.y, p.z});
-    btTriangleIndexVertexArray array(int(idx.size() / 3), idx.data(), 3 * sizeof(int), int(mesh->positions.size()),
-                                     verts.data(), 3 * sizeof(btScalar));
-    btBvhTriangleMeshShape bowlShape(&array, true);
-    btRigidBody::btRigidBodyConstructionInfo bowlInfo(0, nullptr, &bowlShape);
-    btRigidBody bowl(bowlInfo);
-    bowl.setCollisionFlags(bowl.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    bowl.setActivationState(DISABLE_DEACTIVATION);
-    bowl.setFriction(0.6f);
-    world.addRigidBody(&bowl);
-    std::vector<std::unique_ptr<btBoxShape>> panShapes;
-    std::vector<std::unique_ptr<btCollisionObject>> pan;
-    for (const PanPart& part : PAN) {
-        auto shape = std::make_unique<btBoxShape>(btVector3(part.half.x, part.half.y, part.half.z));
-        auto obj = std::make_unique<btCollisionObject>();
-        obj->setCollisionShape(shape.get());
-        obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(part.center.x, part.center.y, part.center.z)));
-        obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        obj->setFriction(0.6f);
-        world.addCollisionObject(obj.get(), btBroadphaseProxy::StaticFilter,
-                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        world.updateSingleAabb(obj.get());
-        panShapes.push_back(std::move(shape));
-        pan.push_back(std::move(obj));
-    }
-
-    btSphereShape sphere(RADIUS);
-    btVector3 inertia;
-    sphere.calculateLocalInertia(MASS, inertia);
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    for (const Vector3& p : Spawn(n)) {
-        btRigidBody::btRigidBodyConstructionInfo ki(MASS, nullptr, &sphere, inertia);
-        ki.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
-        ki.m_friction = 0.6f;
-        auto b = std::make_unique<btRigidBody>(ki);
-        b->setDamping(0, 0.05f);  // Bullet's pow(1 - d, dt) is close to our angular drag of 0.05
-        b->setSleepingThresholds(0.05f, 0.1f);
-        b->setCcdMotionThreshold(0.5f * RADIUS);
-        b->setCcdSweptSphereRadius(0.8f * RADIUS);
-        world.addRigidBody(b.get());
-        bodies.push_back(std::move(b));
-    }
-    {
+class RawWorld {
+public:
+    explicit RawWorld(int n)
+        : info(MakeInfo()), config(info), dispatcher(&config),
+          broadphase(btVector3(-3, -2, -3), btVector3(3, 7, 3), 32000, nullptr, false),
+          world(&dispatcher, &broadphase, &solver, &config), sphere(RADIUS) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = 10;
+        auto mesh = BowlMesh();
+        idx.assign(mesh->indices.begin(), mesh->indices.end());
+        for (auto& p : mesh->positions) verts.insert(verts.end(), {p.x, p.y, p.z});
+        array = std::make_unique<btTriangleIndexVertexArray>(int(idx.size() / 3), idx.data(), int(3 * sizeof(int)),
+                                                             int(mesh->positions.size()), verts.data(),
+                                                             int(3 * sizeof(btScalar)));
+        bowlShape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+        btRigidBody::btRigidBodyConstructionInfo bowlInfo(0, nullptr, bowlShape.get());
+        bowl = std::make_unique<btRigidBody>(bowlInfo);
+        bowl->setCollisionFlags(bowl->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        bowl->setActivationState(DISABLE_DEACTIVATION);
+        bowl->setFriction(0.6f);
         Vector3 p;
         Quaternion q;
         BowlPose(0, p, q);
         btTransform start(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
-        bowl.setWorldTransform(start);
-        bowl.setInterpolationWorldTransform(start);
+        bowl->setWorldTransform(start);
+        bowl->setInterpolationWorldTransform(start);
+        world.addRigidBody(bowl.get());
+        for (const PanPart& part : PAN) {
+            auto shape = std::make_unique<btBoxShape>(btVector3(part.half.x, part.half.y, part.half.z));
+            auto obj = std::make_unique<btCollisionObject>();
+            obj->setCollisionShape(shape.get());
+            obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(part.center.x, part.center.y, part.center.z)));
+            obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            obj->setFriction(0.6f);
+            world.addCollisionObject(obj.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            world.updateSingleAabb(obj.get());
+            panShapes.push_back(std::move(shape));
+            pan.push_back(std::move(obj));
+        }
+        btVector3 inertia;
+        sphere.calculateLocalInertia(MASS, inertia);
+        for (const Vector3& k : Spawn(n)) {
+            btRigidBody::btRigidBodyConstructionInfo ki(MASS, nullptr, &sphere, inertia);
+            ki.m_startWorldTransform.setOrigin(btVector3(k.x, k.y, k.z));
+            ki.m_friction = 0.6f;
+            auto b = std::make_unique<btRigidBody>(ki);
+            b->setDamping(0, 0.05f);  // Bullet's pow(1 - d, dt): close to our angular drag of 0.05
+            b->setSleepingThresholds(0.05f, 0.1f);
+            b->setCcdMotionThreshold(0.5f * RADIUS);
+            b->setCcdSweptSphereRadius(0.8f * RADIUS);
+            world.addRigidBody(b.get());
+            bodies.push_back(std::move(b));
+        }
     }
-    double t = 0;
-    auto step = [&] {
+    ~RawWorld() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+        for (auto& o : pan) world.removeCollisionObject(o.get());
+        world.removeRigidBody(bowl.get());
+    }
+    void Step() {
+        gContactBreakingThreshold = 0.005f;
         Vector3 p;
         Quaternion q;
         BowlPose(t + STEP, p, q);
-        bowl.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+        bowl->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
         world.stepSimulation(STEP, 0, STEP);
         t += STEP;
-    };
-    for (int i = 0; i < WARMUP_STEPS; ++i) step();
-    auto positions = [&] {
-        std::vector<Vector3> pos;
+    }
+    std::vector<Vector3> Kernels() const {
+        std::vector<Vector3> out;
         for (auto& b : bodies) {
             const btVector3& v = b->getWorldTransform().getOrigin();
-            pos.push_back({float(v.x()), float(v.y()), float(v.z())});
+            out.push_back({float(v.x()), float(v.y()), float(v.z())});
         }
-        return pos;
-    };
-    auto bowlPose = [&](Vector3& p, Quaternion& q) {
-        const btTransform& bt = bowl.getWorldTransform();
-        btQuaternion bq = bt.getRotation();
-        p = {float(bt.getOrigin().x()), float(bt.getOrigin().y()), float(bt.getOrigin().z())};
-        q = Quaternion(float(bq.w()), float(bq.x()), float(bq.y()), float(bq.z()));
-    };
-    SinkTracker sink;
-    {
-        Vector3 p;
-        Quaternion q;
-        bowlPose(p, q);
-        sink.Start(positions(), p, q);
+        return out;
     }
-    std::vector<double> times;
-    times.reserve(TIMED_STEPS);
-    long allocations = g_Allocations.load();
+    Vector3 BowlPosition() const {
+        const btVector3& o = bowl->getWorldTransform().getOrigin();
+        return {float(o.x()), float(o.y()), float(o.z())};
+    }
+    Quaternion BowlRotation() const {
+        btQuaternion q = bowl->getWorldTransform().getRotation();
+        return Quaternion(float(q.w()), float(q.x()), float(q.y()), float(q.z()));
+    }
+    int Manifolds() { return dispatcher.getNumManifolds(); }
+
+private:
+    static btDefaultCollisionConstructionInfo MakeInfo() {
+        btDefaultCollisionConstructionInfo i;
+        i.m_defaultMaxPersistentManifoldPoolSize = 32768;
+        i.m_defaultMaxCollisionAlgorithmPoolSize = 32768;
+        return i;
+    }
+    btDefaultCollisionConstructionInfo info;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btAxisSweep3 broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    btSphereShape sphere;
+    std::vector<int> idx;
+    std::vector<btScalar> verts;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> bowlShape;
+    std::unique_ptr<btRigidBody> bowl;
+    std::vector<std::unique_ptr<btBoxShape>> panShapes;
+    std::vector<std::unique_ptr<btCollisionObject>> pan;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    double t = 0;
+};
+
+// ---------------------------------------------------------------- the run
+
+// Both worlds in one run, their steps interleaved one for one, so a busy
+// machine slows both alike. One iteration: one step of each.
+void BM_Step(benchmark::State& state) {
+    const int n = int(state.range(0));
+    RawWorld raw(n);
+    OurWorld ours(n);  // the engine is current for the rest of the run
+    for (int i = 0; i < WARMUP_STEPS; ++i) {
+        ours.Step();
+        raw.Step();
+    }
+    SinkTracker oursSink, rawSink;
+    oursSink.Start(ours.Kernels(), ours.BowlPosition(), ours.BowlRotation());
+    rawSink.Start(raw.Kernels(), raw.BowlPosition(), raw.BowlRotation());
+    Physics::Stats before = Physics::GetStats();
+    std::vector<double> oursMs, rawMs;
+    oursMs.reserve(TIMED_STEPS);
+    rawMs.reserve(TIMED_STEPS);
+    long oursAllocs = 0, rawAllocs = 0;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        step();
-        auto t1 = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        long a0 = g_Allocations.load();
+        auto t0 = Clock::now();
+        ours.Step();
+        auto t1 = Clock::now();
+        long a1 = g_Allocations.load();
+        raw.Step();
+        auto t2 = Clock::now();
+        rawAllocs += g_Allocations.load() - a1;
+        oursAllocs += a1 - a0;
+        oursMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        rawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    Outcome o;
-    o.allocationsPerStep = double(g_Allocations.load() - allocations) / double(times.size());
-    o.medianMs = Median(times);
-    {
-        Vector3 p;
-        Quaternion q;
-        bowlPose(p, q);
-        sink.Finish(positions(), p, q, o);
-    }
-    o.manifolds = dispatcher.getNumManifolds();
-    g_Raw[n] = o;
-    state.counters["median_ms"] = o.medianMs;
+    Outcome o, r;
+    o.medianMs = Median(oursMs);
+    r.medianMs = Median(rawMs);
+    o.allocationsPerStep = double(oursAllocs) / double(oursMs.size());
+    r.allocationsPerStep = double(rawAllocs) / double(rawMs.size());
+    oursSink.Finish(ours.Kernels(), ours.BowlPosition(), ours.BowlRotation(), o);
+    rawSink.Finish(raw.Kernels(), raw.BowlPosition(), raw.BowlRotation(), r);
+    Physics::Stats st = Physics::GetStats();
+    o.manifolds = st.manifolds;
+    r.manifolds = raw.Manifolds();
+    g_Ours[n] = o;
+    g_Raw[n] = r;
+    state.counters["ours_ms"] = o.medianMs;
+    state.counters["raw_ms"] = r.medianMs;
+    state.counters["ratio"] = o.medianMs / r.medianMs;
     state.counters["realtime_x"] = 20.0 / o.medianMs;
-    state.counters["allocs_per_step"] = o.allocationsPerStep;
-    state.counters["sunk"] = o.sunk;
-    state.counters["lost"] = o.lost;
-    state.counters["manifolds"] = o.manifolds;
-    for (auto& b : bodies) world.removeRigidBody(b.get());
-    for (auto& o2 : pan) world.removeCollisionObject(o2.get());
-    world.removeRigidBody(&bowl);
+    state.counters["manifolds"] = st.manifolds;
+    state.counters["touching"] = st.touchingPairs;
+    state.counters["trigger_pairs"] = st.triggerPairs;
+    double steps = st.steps - before.steps;
+    state.counters["ms_bullet"] = (st.bulletMs - before.bulletMs) / steps;
+    state.counters["ms_sync"] = (st.syncMs - before.syncMs + st.writeBackMs - before.writeBackMs) / steps;
+    state.counters["ms_triggers"] = (st.triggersMs - before.triggersMs) / steps;
+    state.counters["ms_contacts"] = (st.contactsMs - before.contactsMs) / steps;
+    state.counters["ms_callbacks"] = (st.callbacksMs - before.callbacksMs) / steps;
 }
 
-BENCHMARK(BM_OurLayer)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawBullet)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

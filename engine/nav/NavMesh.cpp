@@ -14,6 +14,11 @@ void NavMesh::RemoveNavMeshData(NavMeshDataInstance& instance) {
     instance.id = 0;
 }
 
+void NavMesh::RemoveAllNavMeshData() {
+    // Ids are never reused, so handles kept elsewhere stay harmless.
+    if (auto* w = detail::NavWorld::TryGet()) w->RemoveAllData();
+}
+
 int NavMesh::DataCount() {
     auto* w = detail::NavWorld::TryGet();
     return w ? w->DataCount() : 0;

@@ -33,6 +33,9 @@ public:
     static NavMeshDataInstance AddNavMeshData(std::shared_ptr<const NavMeshData> data);
     // Agents standing on it leave the mesh (they look for another piece).
     static void RemoveNavMeshData(NavMeshDataInstance& instance);
+    // Every piece in use, whoever added it; agents leave the mesh as above.
+    // Handles kept elsewhere go stale: removing them later does nothing.
+    static void RemoveAllNavMeshData();
     static int DataCount();
 
     // Nearest point on any mesh within maxDistance of source.

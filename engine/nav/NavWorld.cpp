@@ -17,9 +17,6 @@ namespace engine::detail {
 
 namespace {
 
-NavWorld* s_World = nullptr;
-Engine* s_Owner = nullptr;
-
 constexpr int MAX_AGENTS = 512;
 constexpr float MAX_AGENT_RADIUS = 4.0f;
 constexpr int MAX_CORNERS = 64;
@@ -42,30 +39,19 @@ NavInstance::~NavInstance() {
 
 NavWorld* NavWorld::TryGet() {
     Engine* e = Engine::TryGet();
-    return e && s_World && s_Owner == e ? s_World : nullptr;
+    return e ? e->FindService<NavWorld>() : nullptr;
 }
 
-NavWorld& NavWorld::Get() {
-    if (NavWorld* w = TryGet()) return *w;
-    Engine& e = Engine::Get();
-    auto world = std::make_shared<NavWorld>(e);
-    NavWorld* raw = world.get();
+NavWorld& NavWorld::Get() { return Engine::Get().Service<NavWorld>(); }
+
+NavWorld::NavWorld() : m_Engine(Engine::Get()) {
     // After Update and routines, before tweens and LateUpdate.
-    e.AddHook(EnginePhase::AfterUpdate, [world](float dt) { world->Update(dt); }, -100);
-    return *raw;
-}
-
-NavWorld::NavWorld(Engine& engine) : m_Engine(engine) {
-    s_World = this;
-    s_Owner = &engine;
+    m_Hook = m_Engine.AddHook(EnginePhase::AfterUpdate, [this](float dt) { Update(dt); }, -100);
 }
 
 NavWorld::~NavWorld() {
     m_Instances.clear();
-    if (s_World == this) {
-        s_World = nullptr;
-        s_Owner = nullptr;
-    }
+    m_Engine.RemoveHook(m_Hook);
 }
 
 NavInstance* NavWorld::Find(int id) const {
@@ -119,6 +105,11 @@ void NavWorld::RemoveData(int id) {
     for (NavMeshAgent* a : m_Agents)
         if (a->m_Instance == id) Unplace(a);
     std::erase_if(m_Instances, [id](const std::unique_ptr<NavInstance>& i) { return i->id == id; });
+}
+
+void NavWorld::RemoveAllData() {
+    for (NavMeshAgent* a : m_Agents) Unplace(a);
+    m_Instances.clear();
 }
 
 bool NavWorld::Nearest(const NavInstance& inst, const Vector3& p, const float* ext, dtPolyRef& ref, float* out) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Navigation of one engine (internal to engine/nav): the data pieces in use,
-// each a Detour mesh with its query and crowd, and the agents. Created on
-// first use; the engine's hooks own it, so it goes with the engine.
+// each a Detour mesh with its query and crowd, and the agents. An engine
+// service: created on first use, destroyed with the engine after every object.
 #include <memory>
 #include <vector>
 
@@ -32,13 +32,14 @@ class NavWorld {
 public:
     static NavWorld& Get();
     static NavWorld* TryGet();
-    explicit NavWorld(Engine& engine);
+    NavWorld();
     ~NavWorld();
     NavWorld(const NavWorld&) = delete;
     NavWorld& operator=(const NavWorld&) = delete;
 
     int AddData(std::shared_ptr<const NavMeshData> data);
     void RemoveData(int id);
+    void RemoveAllData();
     int DataCount() const { return int(m_Instances.size()); }
     bool SamplePosition(const Vector3& source, float maxDistance, NavMeshHit& hit);
     bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);
@@ -66,6 +67,7 @@ private:
     std::vector<std::unique_ptr<NavInstance>> m_Instances;
     std::vector<NavMeshAgent*> m_Agents;
     int m_NextId = 1;
+    int m_Hook = 0;
 };
 
 } // namespace engine::detail

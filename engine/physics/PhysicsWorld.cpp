@@ -40,9 +40,6 @@ namespace engine::detail {
 
 namespace {
 
-PhysicsWorld* s_World = nullptr;
-Engine* s_Owner = nullptr;
-
 constexpr int KIND_OBJECT = 0;  // user index = collider slot
 constexpr int KIND_BODY = 1;    // user index = body slot
 constexpr int POOL_SIZE = 32768;
@@ -273,21 +270,12 @@ public:
 
 PhysicsWorld* PhysicsWorld::TryGet() {
     Engine* e = Engine::TryGet();
-    return e && s_World && s_Owner == e ? s_World : nullptr;
+    return e ? e->FindService<PhysicsWorld>() : nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
-    if (PhysicsWorld* w = TryGet()) return *w;
-    Engine& e = Engine::Get();
-    // The engine's hooks own the world, so it goes with the engine.
-    auto world = std::make_shared<PhysicsWorld>(e);
-    PhysicsWorld* raw = world.get();
-    e.AddHook(EnginePhase::FixedStep, [world](float dt) { world->Step(dt); }, 0);
-    e.AddHook(EnginePhase::FrameStart, [raw](float) { raw->PointerPick(); }, 0);
-    return *raw;
-}
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : m_Engine(engine) {
+PhysicsWorld::PhysicsWorld() : m_Engine(Engine::Get()) {
     m_LayerMatrix.fill(0xFFFFFFFFu);
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = POOL_SIZE;
@@ -311,8 +299,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : m_Engine(engine) {
     m_Colliders.reserve(1024);
     m_Bodies.reserve(1024);
     for (auto& list : m_Events) list.reserve(1024);
-    s_World = this;
-    s_Owner = &engine;
+    m_StepHook = m_Engine.AddHook(EnginePhase::FixedStep, [this](float dt) { Step(dt); }, 0);
+    m_PickHook = m_Engine.AddHook(EnginePhase::FrameStart, [this](float) { PointerPick(); }, 0);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -324,10 +312,8 @@ PhysicsWorld::~PhysicsWorld() {
     m_Bodies.clear();
     m_Colliders.clear();
     m_World.reset();
-    if (s_World == this) {
-        s_World = nullptr;
-        s_Owner = nullptr;
-    }
+    m_Engine.RemoveHook(m_StepHook);
+    m_Engine.RemoveHook(m_PickHook);
 }
 
 // ---------------------------------------------------------------- shapes
@@ -1300,13 +1286,13 @@ bool PhysicsWorld::Overlaps(const ShapeRef& a, const ShapeRef& b) {
     return touch.hit;
 }
 
-void PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersistentManifold* manifold,
-                            int slotOfBody0) {
+int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersistentManifold* manifold,
+                           int slotOfBody0) {
     uint64_t key = PairTable::Key(s0, s1);
     int idx = m_PairTable.Find(key);
     if (idx >= 0) {
         m_PairTable.Pairs()[size_t(idx)].stamp = m_Stamp;
-        return;
+        return idx;
     }
     uint32_t a = std::min(s0, s1), b = std::max(s0, s1);
     ContactPair p;
@@ -1317,7 +1303,7 @@ void PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPers
     p.genB = m_Colliders[b].generation;
     p.stamp = m_Stamp;
     p.trigger = trigger;
-    m_PairTable.Insert(p);
+    idx = m_PairTable.Insert(p);
     m_Colliders[a].pairCount++;
     m_Colliders[b].pairCount++;
     ContactEvent ev;
@@ -1345,6 +1331,7 @@ void PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPers
         ev.relativeVelocity = vel(a) - vel(b);
     }
     m_Events[ev.type].push_back(ev);
+    return idx;
 }
 
 void PhysicsWorld::DetectTriggers() {
@@ -1368,6 +1355,33 @@ void PhysicsWorld::DetectTriggers() {
         int tLayer = t.collider->GetGameObject()->GetLayer();
         ShapeRef tr{&t.dims, t.shape, t.object->getWorldTransform(), t.object.get()};
         for (const btCollisionObject* co : m_Candidates) {
+            bool isBody = co->getUserIndex2() == KIND_BODY;
+            // A single-collider body (a kernel) carries its slot + 1; the
+            // body's group bit is its layer, kept current by the step.
+            int single = isBody ? int(reinterpret_cast<intptr_t>(co->getUserPointer())) - 1 : -1;
+            if (isBody && single >= 0) {
+                if (t.body == co->getUserIndex()) continue;
+                if (!(co->getBroadphaseHandle()->m_collisionFilterGroup & int(m_LayerMatrix[size_t(tLayer & 31)])))
+                    continue;
+                ColliderEntry& c = m_Colliders[size_t(single)];
+                ShapeRef cr{&c.dims, c.shape, co->getWorldTransform(), nullptr};
+                if (!Overlaps(tr, cr)) continue;
+                // A kernel stays in the same one or two triggers for many steps.
+                uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
+                auto& pairs = m_PairTable.Pairs();
+                bool hit = false;
+                for (int h : c.pairHint)
+                    if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
+                        pairs[size_t(h)].stamp = m_Stamp;
+                        hit = true;
+                        break;
+                    }
+                if (hit) continue;
+                int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
+                c.pairHint[1] = c.pairHint[0];
+                c.pairHint[0] = idx;
+                continue;
+            }
             m_CandidateSlots.clear();
             CollectColliders(co, m_CandidateSlots);
             for (int cs : m_CandidateSlots) {
@@ -1376,8 +1390,11 @@ void PhysicsWorld::DetectTriggers() {
                 if (t.body < 0 && c.body < 0) continue;
                 if (t.body >= 0 && t.body == c.body) continue;
                 if (!LayersCollide(tLayer, c.collider->GetGameObject()->GetLayer())) continue;
-                int idx = m_PairTable.Find(PairTable::Key(uint32_t(ts), uint32_t(cs)));
-                if (idx >= 0 && m_PairTable.Pairs()[size_t(idx)].stamp == m_Stamp) continue;
+                // Two triggers find each other twice.
+                if (c.trigger) {
+                    int idx = m_PairTable.Find(PairTable::Key(uint32_t(ts), uint32_t(cs)));
+                    if (idx >= 0 && m_PairTable.Pairs()[size_t(idx)].stamp == m_Stamp) continue;
+                }
                 ShapeRef cr{&c.dims, c.shape, WorldPose(c), c.object.get()};
                 if (Overlaps(tr, cr)) MarkPair(uint32_t(ts), uint32_t(cs), true, nullptr, -1);
             }
@@ -1400,7 +1417,17 @@ void PhysicsWorld::DetectCollisions() {
         };
         int d0 = direct(o0), d1 = direct(o1);
         if (d0 >= 0 && d1 >= 0) {
-            MarkPair(uint32_t(d0), uint32_t(d1), false, m, d0);
+            // The manifold remembers its pair's place (checked by key, as
+            // pairs move when others are removed); Bullet leaves the field alone.
+            auto* mm = const_cast<btPersistentManifold*>(m);
+            uint64_t key = PairTable::Key(uint32_t(d0), uint32_t(d1));
+            auto& pairs = m_PairTable.Pairs();
+            size_t cached = size_t(mm->m_companionIdA - 1);
+            if (cached < pairs.size() && pairs[cached].key == key) {
+                pairs[cached].stamp = m_Stamp;
+                continue;
+            }
+            mm->m_companionIdA = MarkPair(uint32_t(d0), uint32_t(d1), false, m, d0) + 1;
             continue;
         }
         bool c0 = o0->getCollisionShape()->isCompound(), c1 = o1->getCollisionShape()->isCompound();

@@ -1,8 +1,8 @@
 #pragma once
 // The physics world of one engine (internal to engine/physics): Bullet's
 // dynamics world, the registry of bodies and colliders, the step hook and the
-// contact bookkeeping. Created on first use; it lives as long as the engine
-// (the engine's hooks own it) and is found through PhysicsWorld::Get().
+// contact bookkeeping. An engine service: created on first use, destroyed with
+// the engine after every object.
 #include <array>
 #include <memory>
 #include <vector>
@@ -38,14 +38,16 @@ struct ShapeDims {
 struct MeshHolder;
 
 struct ColliderEntry {
+    // Read for every trigger candidate: kept together at the front.
+    ShapeDims dims;
+    btCollisionShape* shape = nullptr;
+    int pairHint[2] = {-1, -1};  // recent trigger pairs (dense indices, checked by key)
     Collider* collider = nullptr;
     uint32_t generation = 0;
     int body = -1;          // owning body slot, -1 when static
     int childIndex = -1;    // child in the body's compound, -1 when used directly
     bool trigger = false;
     bool inUse = false;
-    ShapeDims dims;
-    btCollisionShape* shape = nullptr;
     std::unique_ptr<btCollisionShape> ownedShape;
     std::unique_ptr<MeshHolder> mesh;
     std::unique_ptr<btCollisionObject> object;  // statics and triggers
@@ -93,7 +95,7 @@ class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
     static PhysicsWorld* TryGet();
-    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -181,7 +183,7 @@ private:
                 ContactEvent::Type type, const ContactEvent* ev, bool receiverIsA);
     Collider* LiveCollider(uint32_t slot, uint32_t gen) const;
     Rigidbody* BodyOf(uint32_t slot) const;
-    void MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0);
+    int MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0);
     bool Overlaps(const ShapeRef& a, const ShapeRef& b);
     Collider* ResolveCollider(const btCollisionObject* co, int childIndex, int* slotOut = nullptr) const;
     void CollectColliders(const btCollisionObject* co, std::vector<int>& out) const;
@@ -220,7 +222,7 @@ private:
 
     Physics::Stats m_Times;
     Ref<Collider> m_Pressed;
-    int m_PreStepHook = 0;
+    int m_StepHook = 0, m_PickHook = 0;
 };
 
 } // namespace engine::detail

@@ -122,4 +122,31 @@ TEST_F(NavFixture, BuildWithNothingWalkableFailsAndKeepsTheOldData) {
     EXPECT_EQ(NavMesh::DataCount(), 0);
 }
 
+TEST_F(NavFixture, RemoveAllTakesEveryPieceAndLeavesHandlesHarmless) {
+    NavMeshSurface* surface = Level();
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavMeshDataInstance extra = NavMesh::AddNavMeshData(surface->Data());
+    GameObject* walker = GameObject::Create("Walker");
+    walker->GetTransform()->SetPosition({-3, 0, 0});
+    auto* agent = walker->AddComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    ASSERT_EQ(NavMesh::DataCount(), 2);
+
+    NavMesh::RemoveAllNavMeshData();
+    EXPECT_EQ(NavMesh::DataCount(), 0);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({-3, 0, 0}, hit, 1.0f));
+
+    // A stale handle removes nothing, not even a piece added since.
+    NavMeshDataInstance fresh = NavMesh::AddNavMeshData(surface->Data());
+    NavMesh::RemoveNavMeshData(extra);
+    EXPECT_EQ(NavMesh::DataCount(), 1);
+    driver.Frame();
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    NavMesh::RemoveNavMeshData(fresh);
+    NavMesh::RemoveAllNavMeshData();  // nothing left: no-op
+    EXPECT_EQ(NavMesh::DataCount(), 0);
+}
+
 } // namespace
