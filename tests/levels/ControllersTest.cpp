@@ -1,7 +1,11 @@
 // Level choice, reports and saved records of the two controller kinds.
+#include <functional>
+
 #include "LevelTestWorld.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/levels/HCController.h"
+#include "zimra/levels/HCControllerWithNavmesh.h"
+#include "zimra/levels/NavMeshAsset.h"
 
 using namespace levelstest;
 
@@ -216,6 +220,137 @@ TEST_F(HCControllers, LevelLoadedComesFirstWithoutArgumentAndTheSplineFollows) {
     ASSERT_TRUE(controller->LevelSpline);
     EXPECT_EQ(controller->LevelSpline->GetGameObject(), engine::GameObject::Find("Level"));
     EXPECT_EQ(controller->LevelSpline->PointCount(), 7u);
+}
+
+// ---------------------------------------------------------------------------
+
+struct Fault {
+    const char* name;
+    std::function<void()> load;
+    const char* message;
+};
+
+class NavControllers : public Controllers {
+protected:
+    HCControllerWithNavmesh* controller = nullptr;
+
+    NavControllers() { MakeRoot(nullptr); }
+
+    // Level 1 stands on floor A (around the origin), level 2 on floor B
+    // (around x = 100), level 3 has no navigation data.
+    void MakeController(const char* gameConfig = "levels/game_config_nav.json") {
+        engine::Engine::DeferAwakeScope awakes;
+        controller = engine::GameObject::Create("HCControllerWithNavmesh")->AddComponent<HCControllerWithNavmesh>();
+        controller->m_GameConfig = engine::Assets::Load<GameConfig>(gameConfig);
+        controller->m_ScenesToHandleLoad = {"Level"};
+        controller->m_LevelsToLoopFrom = 1;
+        for (const char* level : {"levels/level_nav_a.json", "levels/level_nav_b.json", "levels/level1.json"})
+            controller->m_LevelConfigs.push_back(engine::Assets::Load<HCLevelConfig>(level));
+    }
+    void Play(int level) {
+        db->SetPayload(HCController::DEFAULT_HC_CONTROLLER_PAYLOAD_KEY, HCController::Payload{level});
+        LoadLevelScene();
+    }
+    static bool OnMesh(const engine::Vector3& at) {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::SamplePosition(at, hit, 1.0f);
+    }
+    static std::shared_ptr<const engine::NavMeshData> FloorA() {
+        return engine::Assets::Load<NavMeshAsset>("levels/nav/floor_a.json")->Data();
+    }
+};
+
+const engine::Vector3 ON_FLOOR_A{2, 0.3f, 2};
+const engine::Vector3 ON_FLOOR_B{102, 0.3f, 2};
+
+TEST_F(NavControllers, EachBuildLeavesOnlyTheDataOfTheLevelBuilt) {
+    MakeController();
+    // It is the controller every lookup finds, and it gets the level spline.
+    EXPECT_EQ(ZimraSDK::Instance()->Controller(), controller);
+    EXPECT_EQ(HCController::Instance(), controller);
+
+    engine::NavMesh::AddNavMeshData(FloorA());  // someone else's piece goes too
+    Play(1);
+    EXPECT_EQ(engine::NavMesh::DataCount(), 1);
+    EXPECT_TRUE(controller->NavMeshHandle().Valid());
+    EXPECT_TRUE(OnMesh(ON_FLOOR_A));
+    ASSERT_TRUE(controller->LevelSpline);
+
+    Play(2);
+    EXPECT_EQ(engine::NavMesh::DataCount(), 1);
+    EXPECT_TRUE(OnMesh(ON_FLOOR_B));
+    EXPECT_FALSE(OnMesh(ON_FLOOR_A));
+
+    Play(3);  // no data of its own
+    EXPECT_EQ(engine::NavMesh::DataCount(), 0);
+    EXPECT_FALSE(controller->NavMeshHandle().Valid());
+}
+
+TEST_F(NavControllers, OverrideBuildsStandOnTheirOwnData) {
+    MakeController();
+    controller->m_OverrideLevelIndex = 2;
+    Play(1);
+    EXPECT_EQ(controller->CurrentLevelConfig()->cornCount, 2);
+    EXPECT_TRUE(OnMesh(ON_FLOOR_B));
+    EXPECT_FALSE(OnMesh(ON_FLOOR_A));
+
+    controller->m_OverrideLevelIndex = -1;
+    controller->m_OverrideLevelConfig = engine::Assets::Load<HCLevelConfig>("levels/level_nav_a.json");
+    Play(2);
+    EXPECT_TRUE(OnMesh(ON_FLOOR_A));
+    EXPECT_FALSE(OnMesh(ON_FLOOR_B));
+}
+
+TEST_F(NavControllers, WithoutNavmeshGenerationNothingIsTouched) {
+    MakeController("levels/game_config.json");
+    engine::NavMeshDataInstance other = engine::NavMesh::AddNavMeshData(FloorA());
+    Play(2);
+    EXPECT_EQ(engine::NavMesh::DataCount(), 1);
+    EXPECT_FALSE(controller->NavMeshHandle().Valid());
+    EXPECT_FALSE(OnMesh(ON_FLOOR_B));
+    engine::NavMesh::RemoveNavMeshData(other);
+}
+
+TEST_F(NavControllers, DestroyingTheControllerRemovesOnlyItsData) {
+    MakeController();
+    Play(2);
+    engine::NavMesh::AddNavMeshData(FloorA());
+    ASSERT_EQ(engine::NavMesh::DataCount(), 2);
+    engine::DestroyImmediate(controller->GetGameObject());
+    EXPECT_EQ(engine::NavMesh::DataCount(), 1);
+    EXPECT_FALSE(OnMesh(ON_FLOOR_B));
+    EXPECT_TRUE(OnMesh(ON_FLOOR_A));
+}
+
+TEST_F(NavControllers, BrokenNavigationDataIsRefusedAtLoad) {
+    auto read = [](const char* text) { return [text] { engine::AssetArchive::ReadText<NavMeshAsset>(text, "nav.json"); }; };
+    const Fault faults[] = {
+        {"nothing walkable survives", [] { engine::Assets::Load<HCLevelConfig>("levels/level_bad_nav.json"); },
+         "levels/level_bad_nav.json: NavMeshData: cannot load \"levels/nav/too_small.json\": "
+         "levels/nav/too_small.json: boxes: builds no navigation mesh"},
+        {"no geometry", read(R"({"settings": {"agentRadius": 0.3}})"), "nav.json: boxes: no walkable geometry"},
+        {"too steep", read(R"({"vertices": [[0, 0, 0], [4, 40, 0], [0, 0, 4]], "triangles": [0, 1, 2]})"),
+         "nav.json: triangles: builds no navigation mesh"},
+        {"a lone wall", read(R"({"vertices": [[0, 0, 0], [0, 10, 0], [0, 0, 10]], "triangles": [0, 1, 2]})"),
+         "nav.json: triangles: covers no area seen from above"},
+        {"index past the vertices", read(R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "triangles": [0, 1, 3]})"),
+         "nav.json: triangles[2]: vertex index 3 is outside 0..2"},
+        {"unfinished triangle", read(R"({"vertices": [[0, 0, 0], [1, 0, 0]], "triangles": [0, 1]})"),
+         "nav.json: triangles: needs three vertex indices per triangle"},
+        {"flat box", read(R"({"boxes": [{"center": [0, 0, 0], "size": [4, 0, 4]}]})"),
+         "nav.json: boxes[0].size: every side must be above 0"},
+        {"bad setting", read(R"({"settings": {"agentSlope": 120}, "boxes": [{"center": [0, 0, 0], "size": [4, 1, 4]}]})"),
+         "nav.json: settings.agentSlope:"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        try {
+            fault.load();
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(fault.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 //      "cornCount": 720, "cornPerFrame": 2, "cornPool": "Corn1",
 //      "LevelObjectConfigurations": [
 //          {"LevelObject": "StraightSegment"},
-//          {"LevelObject": "TraySegment", "Position": [0, 0, 20], "Rotation": [0, 90, 0], "Scale": [1, 1, 1]}]}
+//          {"LevelObject": "TraySegment", "Position": [0, 0, 20], "Rotation": [0, 90, 0], "Scale": [1, 1, 1]}],
+//      "NavMeshData": "levels/nav/level1_nav.json"}
 //
 // A "LevelObject" names a registered template that carries an HCLevelObject;
-// an unknown name is refused at load.
+// an unknown name is refused at load. "NavMeshData" is optional (absent or
+// null: the level has no navigation data) and names a NavMeshAsset.
 //
 // Building (BuildLevel / _BuildLevel):
 //  1. the first active object named "Level" is destroyed at once;
@@ -31,7 +33,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "zimra/levels/AssetRef.h"
 #include "zimra/levels/ILevelConfig.h"
+#include "zimra/levels/NavMeshAsset.h"
 
 namespace Zimra::Tech {
 
@@ -49,8 +53,8 @@ public:
     int cornPerFrame = 2;
     std::string cornPool = "Corn1";
     std::vector<Configuration> LevelObjectConfigurations;
-    // Asset path of the level's navigation data; empty for none.
-    std::string NavMeshData;
+    // The level's navigation data; none when empty.
+    AssetRef<NavMeshAsset> NavMeshData;
 
     engine::Transform* BuildLevel(IGameController& gameController) const override;
 
