@@ -13,6 +13,7 @@
 #include "game/sim/Replay.h"
 #include "game/sim/SimSession.h"
 #include "zimra/levels/GameLevelManager.h"
+#include "zimra/levels/LevelLoop.h"
 #include "zimra/sdk/ZimraSDK.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,17 +50,17 @@ size_t ResidentBytes() {
 
 struct Sample {
     int play = 0;
-    int level = 0;
+    int level = 0;  // the saved level number
+    int entry = 0;  // the level list entry it plays (levels loop)
     std::string result;
     size_t heap = 0, rss = 0, objects = 0, routines = 0;
 };
 
 double MiB(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
-int SavedLevelNumber() {
+Zimra::Tech::GameLevelManager* Levels() {
     auto* sdk = Zimra::Tech::ZimraSDK::Instance();
-    auto* levels = sdk ? sdk->GetManager<Zimra::Tech::GameLevelManager>() : nullptr;
-    return levels ? levels->CurrentLevelNumber() : 0;
+    return sdk ? sdk->GetManager<Zimra::Tech::GameLevelManager>() : nullptr;
 }
 
 } // namespace
@@ -75,11 +76,16 @@ int RunSoak(const Options& o, const char*) {
     int wins = 0, losses = 0, timeouts = 0;
     Autopilot pilot(o.bot);
     std::printf("soak: %d consecutive levels, %s bot, saved level flow\n", o.soak, std::string(BotName(o.bot)).c_str());
-    std::printf(" play  level  result   live heap MiB  resident MiB  objects  routines  sim s\n");
+    std::printf(" play  level  entry  result   live heap MiB  resident MiB  objects  routines  sim s\n");
     for (int play = 1; play <= o.soak; ++play) {
         Sample s;
         s.play = play;
-        s.level = SavedLevelNumber();
+        if (auto* levels = Levels()) {
+            s.level = levels->CurrentLevelNumber();
+            if (levels->m_LevelListSO)
+                s.entry = 1 + int(Zimra::Tech::LevelLoop::IndexFor(s.level, levels->m_LevelListSO->Levels.size(),
+                                                                   levels->m_LevelsToLoopFrom, "soak"));
+        }
         if (!session.TapStart()) throw std::runtime_error("soak: no start button at play " + std::to_string(play));
         float t = 0;
         while (t < o.maxSeconds) {
@@ -108,7 +114,7 @@ int RunSoak(const Options& o, const char*) {
         s.objects = session.GetEngine().ObjectCount();
         s.routines = session.GetEngine().RoutineCount();
         samples.push_back(s);
-        std::printf("%5d  %5d  %-7s  %13.1f  %12.1f  %7zu  %8zu  %5.1f\n", play, s.level, s.result.c_str(), MiB(s.heap),
+        std::printf("%5d  %5d  %5d  %-7s  %13.1f  %12.1f  %7zu  %8zu  %5.1f\n", play, s.level, s.entry, s.result.c_str(), MiB(s.heap),
                     MiB(s.rss), s.objects, s.routines, t);
         std::fflush(stdout);
     }
@@ -119,7 +125,7 @@ int RunSoak(const Options& o, const char*) {
     const int from = std::min<int>(20, int(samples.size()));
     std::map<int, std::pair<const Sample*, const Sample*>> byLevel;
     for (size_t i = size_t(from - 1); i < samples.size(); ++i) {
-        auto& slot = byLevel[samples[i].level];
+        auto& slot = byLevel[samples[i].entry];
         if (!slot.first) slot.first = &samples[i];
         slot.second = &samples[i];
     }

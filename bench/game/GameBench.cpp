@@ -1,0 +1,331 @@
+// Figures of the whole game headless, printed as "name: value unit" lines:
+//  - frame cost of a popcorn level (physics, gameplay, tweens, UI layout; no
+//    drawing) with 720, 1,440, 2,160 and 5,000 kernels, against raw Bullet
+//    stepping the same bodies in the same run, and their ratio;
+//  - simulated seconds per wall second for the whole of level 1 (720
+//    kernels, the skilled bot); the game runs on one thread;
+//  - start-up to the first frame of level 1;
+//  - peak memory of a 2,160-kernel level.
+//
+// The frames timed are level 1 from 3 s to 13 s after the start tap, with the
+// ladle held down: kernels pour into the ladle, it dips into the oil, they
+// pop. Raw Bullet gets a copy of every rigid body at the first timed frame
+// (shape, mass, friction, velocities, sleep and swept-sphere settings, filter
+// groups), its own world set up as the game's (broadphase bounds, solver
+// iterations, contact threshold), and the kinematic ladle and trays moved
+// through the poses the game gave them frame by frame. It has no triggers,
+// no transforms, no callbacks and no gameplay, and its kernels keep the size
+// they had at the copy (popping ones widen in the game).
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/popcorn/CornMaster.h"
+#include "game/sim/LevelRun.h"
+#include "game/sim/SimSession.h"
+
+using namespace engine;
+using namespace Popcorn;
+using namespace Popcorn::Sim;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int WARMUP_FRAMES = 150;  // 3 s after the start tap
+constexpr int TIMED_FRAMES = 500;   // the next 10 s
+
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+double Mean(const std::vector<double>& v) { return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); }
+
+void Print(const std::string& name, double value, const char* unit, const char* fmt = "%.3f") {
+    std::printf("%s: ", name.c_str());
+    std::printf(fmt, value);
+    std::printf(" %s\n", unit);
+    std::fflush(stdout);
+}
+
+size_t StatusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return size_t(std::stoul(line.substr(std::string(field).size())));
+    return 0;
+}
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+size_t LiveHeap() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// ------------------------------------------------------------------ raw Bullet
+
+struct RawBody {
+    std::unique_ptr<btRigidBody> body;
+};
+
+class RawFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return !(o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject());
+    }
+};
+
+struct RawWorld {
+    btDefaultCollisionConstructionInfo info;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btAxisSweep3> broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    RawFilter filter;
+    std::vector<RawBody> bodies;
+
+    RawWorld() {
+        const PhysicsSettings s = Physics::Settings();
+        info.m_defaultMaxPersistentManifoldPoolSize = 32768;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 32768;
+        config = std::make_unique<btDefaultCollisionConfiguration>(info);
+        dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+        broadphase = std::make_unique<btAxisSweep3>(btVector3(s.worldMin.x, s.worldMin.y, s.worldMin.z),
+                                                    btVector3(s.worldMax.x, s.worldMax.y, s.worldMax.z), 32000, nullptr,
+                                                    false);
+        broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), &solver, config.get());
+        world->setGravity(btVector3(s.gravity.x, s.gravity.y, s.gravity.z));
+        world->setForceUpdateAllAabbs(false);
+        world->getSolverInfo().m_numIterations = s.solverIterations;
+        gContactBreakingThreshold = s.contactBreakingThreshold;
+    }
+    ~RawWorld() {
+        for (RawBody& b : bodies) world->removeRigidBody(b.body.get());
+    }
+
+    // Shapes of its own: the game rebuilds a body's shape when a collider
+    // changes (a kernel widens as it pops), freeing the old one.
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    btCollisionShape* Clone(const btCollisionShape* shape) {
+        std::unique_ptr<btCollisionShape> copy;
+        switch (shape->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape*>(shape)->getRadius());
+            break;
+        case BOX_SHAPE_PROXYTYPE:
+            copy = std::make_unique<btBoxShape>(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin() +
+                                                btVector3(shape->getMargin(), shape->getMargin(), shape->getMargin()));
+            copy->setMargin(shape->getMargin());
+            break;
+        case COMPOUND_SHAPE_PROXYTYPE: {
+            auto* src = static_cast<const btCompoundShape*>(shape);
+            auto compound = std::make_unique<btCompoundShape>();
+            for (int i = 0; i < src->getNumChildShapes(); ++i)
+                compound->addChildShape(src->getChildTransform(i), Clone(src->getChildShape(i)));
+            copy = std::move(compound);
+            break;
+        }
+        case EMPTY_SHAPE_PROXYTYPE: copy = std::make_unique<btEmptyShape>(); break;
+        default: return const_cast<btCollisionShape*>(shape);  // none in a popcorn level
+        }
+        copy->setLocalScaling(shape->getLocalScaling());
+        shapes.push_back(std::move(copy));
+        return shapes.back().get();
+    }
+
+    // A copy of the game's body.
+    void Add(const btRigidBody& src, const Rigidbody& rb) {
+        btRigidBody::btRigidBodyConstructionInfo ci(src.getMass(), nullptr, Clone(src.getCollisionShape()),
+                                                    src.getLocalInertia());
+        ci.m_startWorldTransform = src.getWorldTransform();
+        ci.m_friction = src.getFriction();
+        ci.m_restitution = src.getRestitution();
+        ci.m_rollingFriction = src.getRollingFriction();
+        RawBody b;
+        b.body = std::make_unique<btRigidBody>(ci);
+        btRigidBody& r = *b.body;
+        r.setCollisionFlags(src.getCollisionFlags());
+        r.setLinearVelocity(src.getLinearVelocity());
+        r.setAngularVelocity(src.getAngularVelocity());
+        r.setSleepingThresholds(src.getLinearSleepingThreshold(), src.getAngularSleepingThreshold());
+        r.setCcdMotionThreshold(src.getCcdMotionThreshold());
+        r.setCcdSweptSphereRadius(src.getCcdSweptSphereRadius());
+        // Bullet's v *= (1 - d)^dt against the game's drag per second.
+        r.setDamping(1.0f - std::exp(-rb.Drag()), 1.0f - std::exp(-rb.AngularDrag()));
+        r.forceActivationState(src.getActivationState());
+        r.setDeactivationTime(src.getDeactivationTime());
+        const btBroadphaseProxy* proxy = src.getBroadphaseHandle();
+        world->addRigidBody(&r, proxy ? proxy->m_collisionFilterGroup : int(btBroadphaseProxy::DefaultFilter),
+                            proxy ? proxy->m_collisionFilterMask : int(btBroadphaseProxy::AllFilter));
+        bodies.push_back(std::move(b));
+    }
+};
+
+// ------------------------------------------------------------------ frame cost
+
+struct FrameCost {
+    double gameMean = 0, gameMedian = 0, rawMean = 0, rawMedian = 0;
+    // Per step inside the game's physics: all of it, Bullet's own step,
+    // trigger detection, contact callbacks (the callbacks run gameplay).
+    double physicsMs = 0, bulletMs = 0, triggersMs = 0, callbacksMs = 0;
+    int bodies = 0, kinematic = 0;
+};
+
+FrameCost MeasureFrames(int kernels) {
+    FrameCost out;
+    SessionOptions so;
+    so.seed = 3;
+    SimSession session(so);
+    session.LoadGame(1, kernels);
+    session.TapStart();
+    for (int i = 0; i < WARMUP_FRAMES; ++i) session.Frame(true);
+
+    detail::PhysicsWorld& pw = detail::PhysicsWorld::Get();
+    RawWorld raw;
+    std::vector<std::pair<Rigidbody*, RawBody*>> kinematic;
+    for (Rigidbody* rb : FindObjectsOfType<Rigidbody>()) {
+        const btRigidBody* src = pw.BulletBody(rb);
+        if (!src || !src->isInWorld()) continue;
+        raw.Add(*src, *rb);
+        if (src->isKinematicObject()) kinematic.push_back({rb, nullptr});
+    }
+    // Pointers into raw.bodies once it stops growing.
+    for (size_t i = 0, k = 0; i < raw.bodies.size() && k < kinematic.size(); ++i)
+        if (raw.bodies[i].body->isKinematicObject()) kinematic[k++].second = &raw.bodies[i];
+    out.bodies = int(raw.bodies.size());
+    out.kinematic = int(kinematic.size());
+
+    // Interleaved, a game frame then a raw step with the poses that frame
+    // gave the kinematic bodies, so both see the same machine.
+    std::vector<double> game, steps;
+    game.reserve(TIMED_FRAMES);
+    steps.reserve(TIMED_FRAMES);
+    const float dt = Time::fixedDeltaTime();
+    const Physics::Stats before = Physics::GetStats();
+    for (int i = 0; i < TIMED_FRAMES; ++i) {
+        auto t0 = Clock::now();
+        session.Frame(true);
+        game.push_back(Ms(t0, Clock::now()));
+        std::vector<btTransform> poses;
+        for (auto& [rb, rawBody] : kinematic) {
+            const btRigidBody* src = pw.BulletBody(rb);
+            poses.push_back(src ? src->getWorldTransform() : rawBody->body->getWorldTransform());
+        }
+        auto t1 = Clock::now();
+        for (size_t k = 0; k < kinematic.size(); ++k) kinematic[k].second->body->setWorldTransform(poses[k]);
+        raw.world->stepSimulation(dt, 0, dt);
+        steps.push_back(Ms(t1, Clock::now()));
+    }
+    const Physics::Stats after = Physics::GetStats();
+    const double n = double(std::max(1, after.steps - before.steps));
+    out.bulletMs = (after.bulletMs - before.bulletMs) / n;
+    out.physicsMs = (after.syncMs + after.bulletMs + after.writeBackMs + after.triggersMs + after.contactsMs +
+                     after.callbacksMs - before.syncMs - before.bulletMs - before.writeBackMs - before.triggersMs -
+                     before.contactsMs - before.callbacksMs) /
+                    n;
+    out.triggersMs = (after.triggersMs - before.triggersMs) / n;
+    out.callbacksMs = (after.callbacksMs - before.callbacksMs) / n;
+    out.gameMean = Mean(game);
+    out.gameMedian = Median(game);
+    out.rawMean = Mean(steps);
+    out.rawMedian = Median(steps);
+    return out;
+}
+
+} // namespace
+
+int main() {
+    Log::SetStderrLevel(LogLevel::Warning);
+    Assets::SetRoot(POPCORN_ASSET_DIR);
+
+    // Start-up first, while nothing is loaded or cached in the process.
+    {
+        auto t0 = Clock::now();
+        SimSession session;
+        session.PrepareGame(1);
+        session.LoadScene();
+        session.Driver().Frame();
+        Print("startup_to_first_frame_level1", Ms(t0, Clock::now()), "ms", "%.1f");
+    }
+    {
+        std::vector<double> warm;
+        for (int i = 0; i < 5; ++i) {
+            auto t0 = Clock::now();
+            SimSession session;
+            session.PrepareGame(1);
+            session.LoadScene();
+            session.Driver().Frame();
+            warm.push_back(Ms(t0, Clock::now()));
+        }
+        Print("startup_to_first_frame_level1_warm", Median(warm), "ms", "%.1f");
+    }
+
+    // Peak memory of a 2,160-kernel level, played to its end.
+    {
+        ResetPeakResident();
+        const size_t residentBefore = StatusKb("VmRSS:");
+        const size_t heapBefore = LiveHeap();
+        size_t heapPeak = heapBefore;
+        RunOptions o;
+        o.level = 1;
+        o.kernels = 2160;
+        o.eachFrame = [&](SimSession&) { heapPeak = std::max(heapPeak, LiveHeap()); };
+        LevelReport r = RunLevel(o);
+        Print("peak_resident_level_2160_kernels", double(StatusKb("VmHWM:")) / 1024.0, "MiB", "%.1f");
+        Print("peak_resident_growth_level_2160_kernels", double(StatusKb("VmHWM:") - residentBefore) / 1024.0, "MiB",
+              "%.1f");
+        Print("peak_live_heap_level_2160_kernels", double(heapPeak - heapBefore) / (1024.0 * 1024.0), "MiB", "%.1f");
+        std::printf("# level 1 with 2160 kernels: %s in %.1f s simulated\n", r.result.c_str(), r.simSeconds);
+    }
+
+    // Simulated seconds per wall second, the whole of level 1 (720 kernels).
+    {
+        RunOptions o;
+        o.level = 1;
+        o.bot = Autopilot::Style::Skilled;
+        LevelReport r = RunLevel(o);
+        Print("level1_720_kernels_sim_seconds_per_wall_second", double(r.simSeconds) / r.wallSeconds, "x", "%.2f");
+        std::printf("# level 1: %s, %.1f s simulated in %.2f s\n", r.result.c_str(), r.simSeconds, r.wallSeconds);
+    }
+
+    for (int kernels : {720, 1440, 2160, 5000}) {
+        FrameCost c = MeasureFrames(kernels);
+        const std::string n = std::to_string(kernels);
+        Print("frame_ms_" + n + "_kernels", c.gameMean, "ms");
+        Print("frame_median_ms_" + n + "_kernels", c.gameMedian, "ms");
+        Print("raw_bullet_step_ms_" + n + "_kernels", c.rawMean, "ms");
+        Print("raw_bullet_step_median_ms_" + n + "_kernels", c.rawMedian, "ms");
+        Print("frame_vs_raw_bullet_" + n + "_kernels", c.rawMean > 0 ? c.gameMean / c.rawMean : 0, "x", "%.2f");
+        Print("raw_bullet_realtime_" + n + "_kernels", c.rawMean > 0 ? 20.0 / c.rawMean : 0, "x", "%.2f");
+        Print("frame_physics_ms_" + n + "_kernels", c.physicsMs, "ms");
+        Print("frame_physics_bullet_ms_" + n + "_kernels", c.bulletMs, "ms");
+        Print("frame_physics_triggers_ms_" + n + "_kernels", c.triggersMs, "ms");
+        Print("frame_physics_callbacks_ms_" + n + "_kernels", c.callbacksMs, "ms");
+        Print("frame_outside_physics_ms_" + n + "_kernels", c.gameMean - c.physicsMs, "ms");
+        std::printf("# %d kernels: %d bodies alive at the first timed frame (%d kinematic)\n", kernels, c.bodies,
+                    c.kinematic);
+    }
+    return 0;
+}
