@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -1262,6 +1263,40 @@ bool PhysicsWorld::Overlaps(const ShapeRef& a, const ShapeRef& b) {
         gjk.getClosestPoints(in, out, nullptr);
         return out.m_hasResult && out.m_distance <= 0;
     }
+    // A convex shape against a triangle mesh: the mesh's triangles near the
+    // convex one's box, one exact test each until one touches. (Bullet's pair
+    // test would build every triangle's contacts.)
+    if (da.concave != db.concave && a.shape->isConcave() != b.shape->isConcave()) {
+        const ShapeRef& mesh = da.concave ? a : b;
+        const ShapeRef& convex = da.concave ? b : a;
+        if (!mesh.shape->isConcave() || !convex.shape->isConvex()) return false;
+        btTransform toMesh = mesh.pose.inverse() * convex.pose;
+        btVector3 mn, mx;
+        convex.shape->getAabb(toMesh, mn, mx);
+        struct Near : btTriangleCallback {
+            const btConvexShape* convex;
+            btTransform convexInMesh;
+            bool hit = false;
+            void processTriangle(btVector3* tri, int, int) override {
+                if (hit) return;
+                btTriangleShape triangle(tri[0], tri[1], tri[2]);
+                triangle.setMargin(0);
+                btVoronoiSimplexSolver simplex;
+                btGjkEpaPenetrationDepthSolver epa;
+                btGjkPairDetector gjk(convex, &triangle, &simplex, &epa);
+                btGjkPairDetector::ClosestPointInput in;
+                in.m_transformA = convexInMesh;
+                in.m_transformB = btTransform::getIdentity();
+                btPointCollector out;
+                gjk.getClosestPoints(in, out, nullptr);
+                if (out.m_hasResult && out.m_distance <= 0) hit = true;
+            }
+        } near;
+        near.convex = static_cast<const btConvexShape*>(convex.shape);
+        near.convexInMesh = toMesh;
+        static_cast<const btConcaveShape*>(mesh.shape)->processAllTriangles(&near, mn, mx);
+        return near.hit;
+    }
     btCollisionObject* oa = a.object;
     btCollisionObject* ob = b.object;
     if (!oa) {
@@ -1354,6 +1389,17 @@ void PhysicsWorld::DetectTriggers() {
         m_Broadphase->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
         int tLayer = t.collider->GetGameObject()->GetLayer();
         ShapeRef tr{&t.dims, t.shape, t.object->getWorldTransform(), t.object.get()};
+        // The loop below waits on memory (entry, pair): start those loads for
+        // all candidates first.
+        for (const btCollisionObject* co : m_Candidates)
+            if (co->getUserIndex2() == KIND_BODY)
+                if (intptr_t single = reinterpret_cast<intptr_t>(co->getUserPointer()) - 1; single >= 0)
+                    __builtin_prefetch(&m_Colliders[size_t(single)]);
+        for (const btCollisionObject* co : m_Candidates)
+            if (co->getUserIndex2() == KIND_BODY)
+                if (intptr_t single = reinterpret_cast<intptr_t>(co->getUserPointer()) - 1; single >= 0)
+                    if (size_t h = size_t(m_Colliders[size_t(single)].pairHint[0]); h < m_PairTable.Size())
+                        __builtin_prefetch(&m_PairTable.Pairs()[h]);
         for (const btCollisionObject* co : m_Candidates) {
             bool isBody = co->getUserIndex2() == KIND_BODY;
             // A single-collider body (a kernel) carries its slot + 1; the

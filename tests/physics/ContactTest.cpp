@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ContactRecorder.h"
+#include "engine/physics/MeshCollider.h"
 
 using namespace engine;
 using namespace phystest;
@@ -155,6 +156,29 @@ TEST_F(Contacts, TagChangedInACallbackIsSeenByTheNextOneAndChildCollidersReportT
     Lines want{"dip.TriggerEnter:Tray/Collect", "ladle.TriggerEnter:Tray/Untagged", "dip.TriggerExit:Tray/Untagged",
                "ladle.TriggerExit:Tray/Untagged"};
     EXPECT_EQ(got, want);
+}
+
+TEST_F(Contacts, TriggersAndOverlapsMeetTriangleMeshesOnTheirSurfaceOnly) {
+    // An open box of triangles (floor and four walls, 2 m wide, 1 m high) on a
+    // kinematic body; a small trigger inside its hollow touches no triangle.
+    auto mesh = std::make_shared<MeshData>();
+    mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}};
+    mesh->indices = {0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1, 1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
+    GameObject* bowl = GameObject::Create("Bowl");
+    bowl->AddComponent<MeshCollider>(mesh);
+    auto* body = bowl->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    bowl->AddComponent<ContactRecorder>("bowl");
+    Box("Oil", {0, 0.5f, 0}, {0.4f, 0.4f, 0.4f}, true);
+    driver.Frames(2);
+    EXPECT_TRUE(Take().empty()) << "inside the hollow, inside the mesh's box";
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0.5f, 0}, 0.3f).size() == 1u) << "only the trigger";
+    EXPECT_EQ(Physics::OverlapSphere({0, 0.05f, 0}, 0.1f, ~LayerMask::Bit(2), QueryTriggerInteraction::Ignore).size(), 1u);
+    for (int i = 1; i <= 10; ++i) {  // the floor rises through the trigger
+        body->MovePosition({0, 0.05f * float(i), 0});
+        driver.Frame();
+    }
+    EXPECT_EQ(Take(), (Lines{"bowl.TriggerEnter:Oil/Untagged"}));
 }
 
 TEST_F(Contacts, CollisionEnterAndExitReachBothSidesWithContactData) {
