@@ -33,7 +33,12 @@
 //    second tree each step); ray casts prefilter boxes with a slab test.
 //  - 10 solver iterations: fewer let the pile sink into the floor and cost more.
 //  - Swept bounding boxes and per-body continuous collision stay on, so a
-//    kernel thrown out fast cannot pass through the ladle.
+//    kernel thrown out fast cannot pass through the ladle (switching them off
+//    saves ~10 % and lets fast kernels tunnel). Sweeps look only at the body's
+//    broadphase pairs, whose boxes reach over the step's motion; Bullet's own
+//    sweeps (and its speculative contacts) cast through the whole world.
+//  - Sleep stays allowed: it changes nothing while the ladle moves and lets
+//    spilled kernels rest. Debian's Bullet has no threads, so one world, one core.
 //  - Manifold and algorithm pools sized for the crowd, so a full ladle does not
 //    allocate per step.
 
@@ -1002,10 +1007,11 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     gContactBreakingThreshold = m_Settings.contactBreakingThreshold;
     ++m_Stamp;
-    // Pairs whose exit never went out (a callback threw in strict mode).
+    // Pairs whose enter or exit never went out (a callback threw in strict
+    // mode): forgotten, so a touching pair begins again with an enter.
     auto& pairs = m_PairTable.Pairs();
     for (size_t d = 0; d < pairs.size();) {
-        if (pairs[d].ending) {
+        if (pairs[d].ending || !pairs[d].entered) {
             m_Colliders[pairs[d].a].pairCount--;
             m_Colliders[pairs[d].b].pairCount--;
             m_PairTable.RemoveAt(int(d));
