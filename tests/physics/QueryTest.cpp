@@ -51,6 +51,11 @@ TEST_F(Queries, RaycastsHonourLayerMasksTriggersAndLength) {
         EXPECT_EQ(h.collider->GetGameObject()->GetName(), c.expect);
     }
 
+    // One collider alone: the one behind is hit through the near one.
+    ASSERT_TRUE(far->GetComponent<BoxCollider>()->Raycast(ray, hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    EXPECT_FALSE(far->GetComponent<BoxCollider>()->Raycast(ray, hit, 5.0f));
+
     std::vector<RaycastHit> all = Physics::RaycastAll(ray);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].collider->GetGameObject(), near);
