@@ -297,6 +297,9 @@ PhysicsWorld::PhysicsWorld() : m_Engine(Engine::Get()) {
                                                    m_Config.get());
     m_World->setGravity(ToBt(m_Settings.gravity));
     m_World->setForceUpdateAllAabbs(false);  // statics are updated when they move
+    // Bullet keeps the threshold in a process-wide variable that also pads
+    // every box it computes: set it before the first body arrives.
+    gContactBreakingThreshold = m_Settings.contactBreakingThreshold;
     m_World->getSolverInfo().m_numIterations = m_Settings.solverIterations;
 
     m_ProbeSphere = std::make_unique<btSphereShape>(1.0f);
@@ -458,6 +461,7 @@ void PhysicsWorld::AddStaticToWorld(ColliderEntry& e) {
     int layer = e.layer;
     int group = int(1u << layer);
     int mask = e.trigger ? 0 : int(m_LayerMatrix[size_t(layer)]);
+    gContactBreakingThreshold = m_Settings.contactBreakingThreshold;
     m_World->addCollisionObject(e.object.get(), group, mask);
     // Sweep and prune keeps a proxy's float box only from its first update.
     m_World->updateSingleAabb(e.object.get());
@@ -495,6 +499,8 @@ void PhysicsWorld::AddCollider(Collider* c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
+    // Asleep, Bullet leaves its box alone each step; it is updated when moved.
+    e.object->forceActivationState(ISLAND_SLEEPING);
     e.object->setFriction(c->m_Friction);
     e.object->setRestitution(c->m_Bounciness);
     PlaceStatic(e);
@@ -664,6 +670,7 @@ void PhysicsWorld::Rehome(int slot) {
 void PhysicsWorld::AddBodyToWorld(BodyEntry& b) {
     int group = int(1u << b.layer);
     int mask = int(m_LayerMatrix[size_t(b.layer)]);
+    gContactBreakingThreshold = m_Settings.contactBreakingThreshold;
     m_World->addRigidBody(b.body.get(), group, mask);
     m_World->updateSingleAabb(b.body.get());
 }
@@ -960,6 +967,7 @@ void PhysicsWorld::Teleport(Rigidbody* rb, const Vector3* position, const Quater
 void PhysicsWorld::ApplySettings(const PhysicsSettings& s) {
     bool bounds = s.worldMin != m_Settings.worldMin || s.worldMax != m_Settings.worldMax;
     m_Settings = s;
+    gContactBreakingThreshold = s.contactBreakingThreshold;
     m_World->setGravity(ToBt(s.gravity));
     m_World->getSolverInfo().m_numIterations = std::max(1, s.solverIterations);
     if (bounds) {

@@ -224,6 +224,21 @@ TEST_F(Contacts, LayerMatrixStopsContactsAndCollisions) {
     EXPECT_FALSE(got.empty());
 }
 
+TEST_F(Contacts, ContactThresholdAppliesToBodiesAddedBeforeTheFirstStep) {
+    // Bullet pads boxes by a process-wide threshold; a world must not build
+    // its first bodies with whatever another world (or Bullet) left there.
+    PhysicsSettings s = Physics::Settings();
+    s.contactBreakingThreshold = 0.05f;
+    Physics::ApplySettings(s);
+    Physics::SyncTransforms();
+    s.contactBreakingThreshold = 0.001f;
+    Physics::ApplySettings(s);
+    Box("Floor", {0, -0.5f, 0}, {2, 1, 2});
+    Ball("Ball", {0, 0.12f, 0}, 0.1f, false);  // 2 cm above the floor
+    driver.Frame();
+    EXPECT_EQ(Physics::GetStats().manifolds, 0) << "boxes padded by the old threshold meet";
+}
+
 TEST_F(Contacts, ReparentingAStaticColliderUnderABodyMakesItPartOfTheBody) {
     GameObject* body = Ball("Body", {0, 5, 0}, 0.25f, false);
     GameObject* fin = Box("Fin", {2, 5, 0}, {0.5f, 0.5f, 0.5f});
