@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Options.h"
-#include "Report.h"
 #include "Soak.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/ReplayPlayer.h"
+#include "game/sim/ReportText.h"
 #include "game/sim/SimSession.h"
 #include "game/sim/StateHash.h"
 #include "zimra/levels/LevelListSO.h"

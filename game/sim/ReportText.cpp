@@ -1,11 +1,8 @@
-#include "Report.h"
+#include "game/sim/ReportText.h"
 
 #include <cstdio>
 
-using Popcorn::Sim::LevelReport;
-using Popcorn::Sim::TrayReport;
-
-namespace popcornsim {
+namespace Popcorn::Sim {
 
 namespace {
 
@@ -51,7 +48,7 @@ nlohmann::json ReportJson(const LevelReport& r) {
         trays.push_back({{"name", t.name},
                          {"popped", t.popped},
                          {"minimum", t.minimum},
-                         {"state", std::string(Popcorn::Sim::TrayStateName(t.state))}});
+                         {"state", std::string(TrayStateName(t.state))}});
     return {{"level", r.level},          {"bot", r.bot},
             {"result", r.result},        {"trays", trays},
             {"kernels", r.kernels},      {"popped", r.popped},
@@ -88,4 +85,4 @@ std::string Verdict(const LevelReport& r, const std::string& expect) {
     return why + ". " + Counts(r) + ".";
 }
 
-} // namespace popcornsim
+} // namespace Popcorn::Sim

@@ -1,18 +1,19 @@
 #pragma once
-// popcorn-sim's output: the table rows, the JSON form and the verdict that
-// names the level and the tray that broke the expectation.
+// Level reports as text: popcorn-sim's table rows, their JSON form, and the
+// verdict of the level check that names the level and the tray that broke
+// the expectation.
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/sim/LevelRun.h"
 
-namespace popcornsim {
+namespace Popcorn::Sim {
 
 std::string TableHeader();
-std::string TableRow(const Popcorn::Sim::LevelReport& r);
-nlohmann::json ReportJson(const Popcorn::Sim::LevelReport& r);
+std::string TableRow(const LevelReport& r);
+nlohmann::json ReportJson(const LevelReport& r);
 // Empty when the level ended as expected ("win", "lose" or "any"); else why not.
-std::string Verdict(const Popcorn::Sim::LevelReport& r, const std::string& expect);
+std::string Verdict(const LevelReport& r, const std::string& expect);
 
-} // namespace popcornsim
+} // namespace Popcorn::Sim
