@@ -135,7 +135,6 @@ private:
     Zimra::Tech::GlobalPoolManager* pool = nullptr;
     Zimra::Tech::HapticManager* haptics = nullptr;
     const Zimra::Tech::HCLevelConfig* lconfig = nullptr;
-    std::shared_ptr<const Zimra::Tech::HCLevelConfig> m_ConfigHold;
     int m_Spawned = 0;
     // Presses and releases seen by Update in a frame without a physics step,
     // kept for the next step so that none is lost.
