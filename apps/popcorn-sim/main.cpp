@@ -32,8 +32,14 @@ int LevelCount() {
 
 int RunLevels(const Options& o) {
     std::vector<int> levels = o.levels;
+    const int count = LevelCount();
     if (levels.empty())
-        for (int l = 1, n = LevelCount(); l <= n; ++l) levels.push_back(l);
+        for (int l = 1; l <= count; ++l) levels.push_back(l);
+    for (int level : levels)
+        if (level > count) {
+            std::fprintf(stderr, "popcorn-sim: there is no level %d: levels/level_list.json lists %d\n", level, count);
+            return 2;
+        }
     const std::string expect = o.Expectation();
     const bool tty = ::isatty(2);
     if (!o.json) std::printf("%s\n", TableHeader().c_str());
