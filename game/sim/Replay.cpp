@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/AtomicFile.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Tray.h"
 #include "game/sim/StateHash.h"
@@ -188,8 +187,21 @@ Replay Replay::Load(const std::filesystem::path& file) {
 }
 
 void Replay::Save(const std::filesystem::path& file) const {
-    AtomicFile out(file);
-    if (!out.Write(ToJsonText())) throw std::runtime_error(file.string() + ": replay not saved: " + out.LastError());
+    // Whole or not at all: written beside it, then renamed over it.
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << ToJsonText();
+        out.flush();
+        if (!out) throw std::runtime_error(file.string() + ": replay not saved (cannot write " + temp.string() + ")");
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error(file.string() + ": replay not saved: " + ec.message());
+    }
 }
 
 ReplayOutcome CurrentOutcome() {

@@ -80,7 +80,8 @@ struct Replay {
     static Replay Load(const std::filesystem::path& file);
     static Replay FromJsonText(const std::string& text, const std::string& where);
     std::string ToJsonText() const;
-    // Written atomically; throws std::runtime_error when it cannot be.
+    // Written whole (a temporary file renamed over it); throws
+    // std::runtime_error naming the file when it cannot be.
     void Save(const std::filesystem::path& file) const;
 };
 
