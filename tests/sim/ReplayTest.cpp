@@ -5,7 +5,9 @@
 
 #include "engine/assets/Assets.h"
 #include "game/sim/LevelRun.h"
+#include "game/popcorn/CornMaster.h"
 #include "game/sim/ReplayPlayer.h"
+#include "game/sim/ReplayRecorder.h"
 #include "game/sim/SimSession.h"
 
 using namespace Popcorn;
@@ -90,6 +92,40 @@ TEST_F(ReplayTest, ARecordedLossPlaysBackTheSameAndAChangedOneSaysWhereItDiverge
     EXPECT_EQ(r.divergedAt, 210);
     EXPECT_NE(r.expectedHash, r.actualHash);
     EXPECT_FALSE(r.Matches());
+}
+
+TEST_F(ReplayTest, AWindowLikeSessionOnTheRealClockReplaysWithItsOwnFrameLengths) {
+    // Frames of uneven length, as a window's vsync gives them: some frames
+    // run no fixed step, some two.
+    ReplayRecorder recorder;
+    {
+        SimSession session;
+        session.PrepareGame(1, KERNELS);
+        recorder.Start({.seed = 23, .scene = "Game", .level = 1, .kernels = KERNELS, .bot = "skilled"});
+        session.LoadScene();
+        const float lengths[] = {0.0166f, 0.0171f, 0.0159f, 0.0334f, 0.0167f, 0.009f};
+        Autopilot pilot(Autopilot::Style::Skilled);
+        session.GetEngine().Tick(lengths[0]);
+        const bool tapped = session.Click("StartButton");  // frames of the driver's fixed length
+        bool held = false, dipped = false;
+        for (int frame = 0; frame < 700; ++frame) {
+            const bool hold = pilot.WantsHold();
+            if (hold != held) engine::InputFeed::Pointer(0, hold ? engine::PointerPhase::Down : engine::PointerPhase::Up,
+                                                         SimSession::TOUCH);
+            held = hold;
+            session.GetEngine().Tick(lengths[frame % 6]);
+            dipped |= CornMaster::Instance()->laddleDipTimer > 0;
+        }
+        EXPECT_TRUE(dipped);
+        ASSERT_TRUE(tapped);
+        recorder.Stop();
+    }
+    const Replay& replay = recorder.Data();
+    EXPECT_EQ(replay.fixedFrame, 0.0f);
+    EXPECT_GT(replay.frames, 700);  // the clicks ran frames of the fixed length too
+    PlaybackResult r = PlayReplay(replay);
+    EXPECT_EQ(r.divergedAt, 0) << "diverged at frame " << r.divergedAt;
+    EXPECT_TRUE(r.Matches());
 }
 
 } // namespace
