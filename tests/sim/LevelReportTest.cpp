@@ -2,6 +2,7 @@
 // level report gathers while a level plays.
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "engine/assets/Assets.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/sim/LevelRun.h"
@@ -66,10 +67,10 @@ TEST(LevelReportTest, TheVerdictNamesTheLevelAndTheTrayThatBrokeTheRule) {
 }
 
 TEST(LevelReportTest, ALadleHeldDownThroughAGateCountsTheDebuffAndTheKernelsItThrew) {
-    engine::Assets::SetRoot(POPCORN_ASSET_DIR);
+    simtest::TestAssets assets;
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     SimSession session;
-    session.LoadGame(2, 160);  // level 2: oil, then a gate at 19 units
+    session.LoadGame(2);  // oil, then a gate at 19 units
     ASSERT_TRUE(session.TapStart());
     LevelObserver observer;
     int framesAfterDebuff = -1;

@@ -3,6 +3,7 @@
 // whose state hash differs.
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "engine/assets/Assets.h"
 #include "game/sim/LevelRun.h"
 #include "game/popcorn/CornMaster.h"
@@ -15,9 +16,6 @@ using namespace Popcorn::Sim;
 
 namespace {
 
-// Level 1 with a small pan of kernels keeps the suite quick.
-constexpr int KERNELS = 160;
-
 struct Recorded {
     LevelReport report;
     Replay replay;
@@ -27,7 +25,6 @@ Recorded Record(Autopilot::Style bot, const TempFolder& folder) {
     RunOptions o;
     o.level = 1;
     o.bot = bot;
-    o.kernels = KERNELS;
     o.seed = 11;
     o.maxSeconds = 60;
     o.recordTo = folder.Path() / "level1.replay";
@@ -56,10 +53,8 @@ void ExpectSamePlay(const Recorded& rec) {
 
 class ReplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Assets::SetRoot(POPCORN_ASSET_DIR);
-        engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    }
+    void SetUp() override { engine::Log::SetStderrLevel(engine::LogLevel::Warning); }
+    simtest::TestAssets assets;
 };
 
 TEST_F(ReplayTest, ARecordedWinPlaysBackTheSame) {
@@ -100,8 +95,8 @@ TEST_F(ReplayTest, AWindowLikeSessionOnTheRealClockReplaysWithItsOwnFrameLengths
     ReplayRecorder recorder;
     {
         SimSession session;
-        session.PrepareGame(1, KERNELS);
-        recorder.Start({.seed = 23, .scene = "Game", .level = 1, .kernels = KERNELS, .bot = "skilled"});
+        session.PrepareGame(1);
+        recorder.Start({.seed = 23, .scene = "Game", .level = 1, .kernels = 0, .bot = "skilled"});
         session.LoadScene();
         const float lengths[] = {0.0166f, 0.0171f, 0.0159f, 0.0334f, 0.0167f, 0.009f};
         Autopilot pilot(Autopilot::Style::Skilled);
