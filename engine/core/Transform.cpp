@@ -73,10 +73,13 @@ void Transform::DetachChildren() {
 
 void Transform::MarkDirty() {
     hasChanged = true;
-    if (m_Dirty) return;  // descendants of a dirty node are dirty already
-    m_Dirty = true;
+    // Every change bumps the versions of the subtree, also when it is dirty
+    // already: a system that synced at the old version must see the new one.
     ++m_Version;
-    OnTransformChanged();
+    if (!m_Dirty) {
+        m_Dirty = true;
+        OnTransformChanged();
+    }
     for (Transform* c : m_Children) c->MarkDirty();
 }
 

@@ -76,8 +76,8 @@ public:
     Vector3 TransformVector(const Vector3& local) const;
     Vector3 InverseTransformVector(const Vector3& world) const;
 
-    // Bumped whenever the world placement of this node may have changed
-    // (its own change or an ancestor's); systems compare it to skip syncing.
+    // Bumped on every change of the world placement of this node (its own or
+    // an ancestor's); systems compare it to skip syncing.
     uint64_t ChangeVersion() const { return m_Version; }
     // Set on any change; cleared by whoever consumes it.
     bool hasChanged = true;

@@ -50,6 +50,10 @@ TEST_F(Transforms, WorldPlacementThroughParentsAndSetParentModes) {
     uint64_t v = child->GetTransform()->ChangeVersion();
     parent->GetTransform()->Translate({0, 1, 0}, Space::World);
     EXPECT_GT(child->GetTransform()->ChangeVersion(), v) << "an ancestor's move bumps the child's version";
+    v = child->GetTransform()->ChangeVersion();
+    parent->GetTransform()->Translate({0, 1, 0}, Space::World);  // again, before anyone read it
+    EXPECT_GT(child->GetTransform()->ChangeVersion(), v) << "a second change of a dirty node counts too";
+    parent->GetTransform()->Translate({0, -1, 0}, Space::World);
     ExpectNear(child->GetTransform()->Position(), {12, 1, 0});
     ExpectNear(parent->GetTransform()->InverseTransformPoint({12, 1, 0}), {0, 0, 1});
 }
