@@ -83,6 +83,11 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& s, c
     // Room for the agent above the highest surface.
     cfg.bmax[1] += s.agentHeight;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    // Recast's rasteriser needs at least one voxel each way (it crashes otherwise).
+    if (cfg.width < 1 || cfg.height < 1) {
+        Fail(error, "the geometry is narrower than one voxel");
+        return nullptr;
+    }
 
     // Walkable by slope, whichever way a triangle winds (meshes come from
     // several generators): its span top decides, so undersides do no harm.

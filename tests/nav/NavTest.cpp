@@ -150,3 +150,11 @@ TEST_F(NavFixture, RemoveAllTakesEveryPieceAndLeavesHandlesHarmless) {
 }
 
 } // namespace
+
+TEST(NavMeshBuild, GeometryNarrowerThanOneVoxelFailsCleanly) {
+    NavMeshGeometry wall;
+    wall.AddTriangle({0, 0, 0}, {0, 2, 0}, {0, 0, 3});  // a vertical sliver, zero width in x
+    std::string error;
+    EXPECT_EQ(NavMeshData::Build({}, wall, &error), nullptr);
+    EXPECT_NE(error.find("narrower than one voxel"), std::string::npos) << error;
+}
