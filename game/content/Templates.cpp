@@ -32,7 +32,8 @@ void Kernel(GameObject& root) {
     rb->SetMass(0.05f);
     rb->SetDrag(0.4f);
     rb->SetAngularDrag(0.5f);
-    rb->SetDetectionMode(CollisionDetectionMode::Discrete);
+    // Swept so that popping kernels never slip through the ladle's thin walls.
+    rb->SetDetectionMode(CollisionDetectionMode::Continuous);
     root.AddComponent<SphereCollider>(KERNEL_RADIUS);
     GameObject* kernel = VisualSphere(root.GetTransform(), "Kernel", KERNEL_RADIUS, {0, 0, 0}, "Kernel");
     GameObject* popped = Child(root.GetTransform(), "Popcorn");
