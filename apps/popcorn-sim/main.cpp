@@ -96,8 +96,12 @@ int RunReplay(const Options& o) {
     Replay replay = Replay::Load(o.replay);
     PlaybackResult r = PlayReplay(replay);
     std::string trays;
-    for (auto& [popped, minimum] : r.outcome.trays)
-        trays += (trays.empty() ? "" : " ") + std::to_string(popped) + "/" + std::to_string(minimum);
+    for (auto& [popped, minimum] : r.outcome.trays) {
+        if (!trays.empty()) trays += ' ';
+        trays += std::to_string(popped);
+        trays += '/';
+        trays += std::to_string(minimum);
+    }
     if (o.json) {
         nlohmann::json j = {{"replay", o.replay},
                             {"frames", r.frames},

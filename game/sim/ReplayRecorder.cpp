@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "game/popcorn/CornMaster.h"
-#include "game/sim/SimSession.h"
 #include "game/sim/StateHash.h"
 #include "zimra/sdk/SdkPlatform.h"
 
@@ -59,7 +58,6 @@ void ReplayRecorder::Start(const RecordingInfo& info) {
     m_Keys.fill(false);
     m_LastMouse = Vector2(0);
     Random::InitState(info.seed);
-    PinPhysicsThresholds();
 
     m_DownHandler = Input::OnFingerDown().Add([this](const Finger& f) {
         m_FingerEvents.push_back({PointerPhase::Down, f.index, f.startScreenPosition, f.screenPosition});

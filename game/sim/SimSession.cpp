@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/Scenes.h"
@@ -35,14 +34,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
 }
 
 } // namespace
-
-void PinPhysicsThresholds() {
-    // The physics world applies its contact threshold (a Bullet global) at
-    // its first step, not when it is made: the bodies of a scene built before
-    // that step would get another broadphase padding in a process's first
-    // world than in later ones. Making the world now applies it first.
-    Physics::SyncTransforms();
-}
 
 TempFolder::TempFolder(const std::string& prefix) {
     static std::atomic<int> counter{0};
@@ -77,7 +68,6 @@ SimSession::SimSession(SessionOptions options)
     m_Platform = &Zimra::Tech::SdkPlatform::Install(settings);
     m_Platform->SetHaptics(std::make_unique<SilentHaptics>());
     Random::InitState(m_Options.seed);
-    PinPhysicsThresholds();
 }
 
 SimSession::~SimSession() {

@@ -32,11 +32,6 @@ private:
     std::filesystem::path m_Path;
 };
 
-// Makes the current engine's physics world apply its settings now, before a
-// scene adds bodies, so every session starts from the same physics state
-// (called by SimSession and ReplayRecorder::Start).
-void PinPhysicsThresholds();
-
 struct SessionOptions {
     float frameSeconds = 0.02f;
     uint64_t seed = 1;
