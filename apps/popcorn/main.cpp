@@ -23,6 +23,7 @@
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Finish.h"
 #include "game/popcorn/Tray.h"
+#include "game/sim/ReplayRecorder.h"
 #include "zimra/sdk/SdkPlatform.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -50,6 +51,7 @@ const char* USAGE =
     "  --autoplay BOT      let a bot play: idle, greedy or skilled (headless runs use skilled)\n"
     "  --fixed-step        advance the game 1/60 s a frame whatever the clock says\n"
     "  --fast-forward S    play the first S seconds undrawn, as fast as possible\n"
+    "  --record FILE       record this session's input to a replay (play it back with popcorn-sim --replay)\n"
     "keys: F3 shows the debug overlay\n";
 
 struct Options {
@@ -64,6 +66,7 @@ struct Options {
     std::optional<Popcorn::Autopilot::Style> autoplay;
     bool fixedStep = false;
     float fastForward = 0;
+    std::string record;
 };
 
 template <class T>
@@ -132,6 +135,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || !ParseNumber(*v, o.fastForward) || o.fastForward < 0)
                 return fail("--fast-forward needs a number of seconds");
+        } else if (a == "--record") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--record needs a file name");
+            o.record = std::string(*v);
         } else if (a == "--screenshot") {
             auto v = value();
             if (!v || v->empty()) return fail("--screenshot needs a file name");
@@ -291,11 +298,32 @@ int main(int argc, char** argv) {
     InstallPlatform(options, bool(app));
     Popcorn::Content::RegisterGame();
     engine.Service<Popcorn::Content::GameOptions>().overrideLevel = options.level;
-    SceneManager::LoadScene(Popcorn::Content::SPLASH_SCENE);
-    if (app) return RunGameWindow(engine, *app, options);
-    if (!options.window.screenshot.empty()) {
-        Log::Error("No screenshot taken: there is no picture without a window");
-        return 1;
+    Popcorn::Sim::ReplayRecorder recorder;
+    if (!options.record.empty()) {
+        Popcorn::Sim::RecordingInfo info;
+        info.seed = options.seed.value_or(1);
+        info.scene = Popcorn::Content::SPLASH_SCENE;
+        info.level = options.level;
+        recorder.Start(info);
     }
-    return RunGameHeadless(engine, options);
+    SceneManager::LoadScene(Popcorn::Content::SPLASH_SCENE);
+    int result = 0;
+    if (app) {
+        result = RunGameWindow(engine, *app, options);
+    } else if (!options.window.screenshot.empty()) {
+        Log::Error("No screenshot taken: there is no picture without a window");
+        result = 1;
+    } else {
+        result = RunGameHeadless(engine, options);
+    }
+    if (!options.record.empty()) {
+        try {
+            recorder.Save(options.record);
+            Log::Info("Replay saved to " + options.record);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Replay not saved: ") + e.what());
+            result = 1;
+        }
+    }
+    return result;
 }
