@@ -256,7 +256,11 @@ FrameCost MeasureFrames(int kernels) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::printf("usage: %s\nPrints the game's figures as \"name: value unit\" lines (a few minutes).\n", argv[0]);
+        return std::string(argv[1]) == "--help" ? 0 : 2;
+    }
     Log::SetStderrLevel(LogLevel::Warning);
     Assets::SetRoot(POPCORN_ASSET_DIR);
 
