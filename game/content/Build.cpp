@@ -33,13 +33,13 @@ void SetUpLayers() {
 }
 
 namespace {
-struct MaterialSpec {
+struct MaterialDef {
     const char* name;
     const char* shader;
     Color color;
 };
 // Default colours; palettes repaint them per level.
-constexpr MaterialSpec MATERIALS[] = {
+constexpr MaterialDef MATERIALS[] = {
     {"Kernel", "Standard", {0.98f, 0.72f, 0.16f}},     {"Popcorn", "Standard", {1.0f, 0.97f, 0.86f}},
     {"Ladle", "Standard", {0.62f, 0.66f, 0.72f}},      {"LadleHandle", "Standard", {0.35f, 0.22f, 0.14f}},
     {"Oil", "Standard", {0.98f, 0.62f, 0.08f}},        {"Pan", "Standard", {0.18f, 0.18f, 0.2f}},
@@ -63,18 +63,18 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& Table() {
 std::shared_ptr<Material> SharedMaterial(std::string_view name) {
     auto& table = Table();
     if (auto it = table.find(name); it != table.end()) return it->second;
-    for (const MaterialSpec& spec : MATERIALS)
-        if (name == spec.name) {
-            auto m = Material::Create(spec.shader, spec.name);
-            m->SetMainColor(spec.color);
-            table.emplace(spec.name, m);
+    for (const MaterialDef& def : MATERIALS)
+        if (name == def.name) {
+            auto m = Material::Create(def.shader, def.name);
+            m->SetMainColor(def.color);
+            table.emplace(def.name, m);
             return m;
         }
     throw std::runtime_error("Unknown material \"" + std::string(name) + "\"");
 }
 
 void RegisterMaterials() {
-    for (const MaterialSpec& spec : MATERIALS) Zimra::Tech::SharedMaterials::Register(spec.name, SharedMaterial(spec.name));
+    for (const MaterialDef& def : MATERIALS) Zimra::Tech::SharedMaterials::Register(def.name, SharedMaterial(def.name));
 }
 
 GameObject* Child(Transform* parent, std::string name, Vector3 localPosition) {
