@@ -103,7 +103,11 @@ GameObject* Pool::TakeAvailable() {
     return nullptr;
 }
 
-GameObject* Pool::Spawn(Transform* parent) {
+GameObject* Pool::Spawn(Transform* parent) { return SpawnAt(parent, nullptr); }
+
+GameObject* Pool::Spawn(Transform* parent, const Vector3& worldPosition) { return SpawnAt(parent, &worldPosition); }
+
+GameObject* Pool::SpawnAt(Transform* parent, const Vector3* worldPosition) {
     if (!m_Root) {
         Log::Error("Pool \"" + m_Settings.name + "\": its root object is gone; nothing to spawn");
         return nullptr;
@@ -123,6 +127,7 @@ GameObject* Pool::Spawn(Transform* parent) {
     auto* rec = PooledObject::Of(go);
     rec->m_Spawned = true;
     go->GetTransform()->SetParent(parent, false);
+    if (worldPosition) go->GetTransform()->SetPosition(*worldPosition);
     go->SetActive(true);
     return Notify(*rec, &IPoolable::OnSpawned, "OnSpawned") ? go : nullptr;
 }

@@ -10,6 +10,8 @@
 // objects. An object destroyed by anyone else, in the pool or out of it, is
 // noticed and never handed out again (it no longer counts towards maxSize).
 #include <memory>
+
+#include "engine/core/Math.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,10 @@ public:
     // An active object under parent (null: the root of the pool's own scene),
     // or null with a logged error when the pool cannot give one.
     GameObject* Spawn(Transform* parent = nullptr);
+    // Placed at this world position before it wakes, so its colliders enter
+    // the physics world where they belong (a crowd woken in one spot makes
+    // every pair overlap at once).
+    GameObject* Spawn(Transform* parent, const Vector3& worldPosition);
     // Takes an object of this pool back; false (with a logged error) otherwise.
     bool Despawn(GameObject* object);
     // Makes up to count more objects (within maxSize); returns how many.
@@ -68,6 +74,7 @@ public:
     int CountAll() const;  // live objects made by this pool
 
 private:
+    GameObject* SpawnAt(Transform* parent, const Vector3* worldPosition);
     GameObject* TakeAvailable();
     void Prune();
     // False when a listener destroyed the object.

@@ -72,11 +72,11 @@ void CornMaster::SpawnCorn() {
     Vector3 origin = m_CornSpawn ? m_CornSpawn->Position() : Vector3(0);
     for (int i = 0; i < cornCount; i += batch) {
         for (int j = 0; j < batch; ++j) {
-            GameObject* corn = pool->GetItemFromPool(cornPool);
+            Vector3 at = origin + Vector3(0, float(j), 0) + Random::InsideUnitSphere() * 3.0f;
+            GameObject* corn = pool->GetItemFromPool(cornPool, at);
             if (!corn) continue;
             // Kernels belong to the level: they go when its scene goes.
             SceneManager::MoveGameObjectToScene(corn, SceneManager::GetActiveScene());
-            corn->GetTransform()->SetPosition(origin + Vector3(0, float(j), 0) + Random::InsideUnitSphere() * 3.0f);
             ++m_Spawned;
         }
     }

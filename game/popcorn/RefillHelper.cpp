@@ -21,10 +21,10 @@ void RefillHelper::Update() {
     if (!going || counter >= cornCount || cornPerFrame <= 0 || !pool) return;
     Vector3 origin = cornSpawn ? cornSpawn->Position() : GetTransform()->Position();
     for (int i = 0; i < cornPerFrame; ++i) {
-        GameObject* corn = pool->GetItemFromPool(cornPool);
+        Vector3 at = origin + Vector3(0, float(i), 0) + Random::InsideUnitSphere() * 0.6f;
+        GameObject* corn = pool->GetItemFromPool(cornPool, at);
         if (!corn) continue;
         SceneManager::MoveGameObjectToScene(corn, SceneManager::GetActiveScene());
-        corn->GetTransform()->SetPosition(origin + Vector3(0, float(i), 0) + Random::InsideUnitSphere() * 0.6f);
         ++counter;
     }
 }

@@ -34,6 +34,10 @@ engine::GameObject* GlobalPoolManager::GetItemFromPool(std::string_view poolName
     return PoolNamed(poolName).Spawn(GetTransform());
 }
 
+engine::GameObject* GlobalPoolManager::GetItemFromPool(std::string_view poolName, const engine::Vector3& worldPosition) {
+    return PoolNamed(poolName).Spawn(GetTransform(), worldPosition);
+}
+
 void GlobalPoolManager::ReturnItemToPool(std::string_view poolName, engine::GameObject* item) {
     PoolNamed(poolName).Despawn(item);
 }

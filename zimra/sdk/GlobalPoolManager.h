@@ -32,6 +32,8 @@ public:
     // the pool) when the pool can give none. An unknown pool name throws
     // std::out_of_range.
     engine::GameObject* GetItemFromPool(std::string_view poolName);
+    // The same, placed at a world position before it wakes.
+    engine::GameObject* GetItemFromPool(std::string_view poolName, const engine::Vector3& worldPosition);
     // Back to the named pool, which deactivates it for reuse.
     void ReturnItemToPool(std::string_view poolName, engine::GameObject* item);
 
