@@ -44,15 +44,15 @@ AudioClip AudioClip::Sine(float frequency, float seconds, float amplitude, Audio
 }
 
 AudioClip AudioClip::LoadWav(const std::filesystem::path& file, AudioFormat format) {
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec source {};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV(file.c_str(), &source, &buffer, &length) == nullptr)
         throw std::runtime_error("cannot load WAV " + file.string() + ": " + SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
 
     SDL_AudioCVT converter {};
-    if (SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    if (SDL_BuildAudioCVT(&converter, source.format, source.channels, source.freq, AUDIO_F32SYS,
                           static_cast<Uint8>(format.channels), format.sampleRate) < 0)
         throw std::runtime_error("cannot convert WAV " + file.string() + ": " + SDL_GetError());
     std::vector<Uint8> bytes(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, converter.len_mult)));

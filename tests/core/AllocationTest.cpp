@@ -8,17 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/HeadlessDriver.h"
 
-namespace {
-std::atomic<long> g_Allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 using namespace engine;
 
@@ -44,9 +34,9 @@ TEST(Allocation, SteadyStateFrameAllocatesNothing) {
     }
     Input::OnFingerUpdate().Add([](const Finger&) {});
     driver.Frames(10);  // warm up: starts, list merges
-    long before = g_Allocations.load();
+    long before = testsupport::AllocationCount();
     driver.Frames(100);
-    EXPECT_EQ(g_Allocations.load() - before, 0);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
 }
 
 } // namespace

@@ -16,21 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
 
-namespace {
-std::atomic<long> g_Allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replacement pair is malloc/free underneath; GCC cannot see that.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/CountingNew.h"
 
 using namespace engine;
 
@@ -69,9 +55,9 @@ TEST(RenderAllocation, SteadyStateFrameAllocatesNothing) {
     NullBackend backend;
     Renderer::Get().SetBackend(&backend);
     driver.Frames(60);  // warm up: batches, vectors at their working size
-    long before = g_Allocations.load();
+    long before = testsupport::AllocationCount();
     driver.Frames(100);
-    EXPECT_EQ(g_Allocations.load() - before, 0);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     Renderer::Get().SetBackend(nullptr);
 }
 

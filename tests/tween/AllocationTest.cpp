@@ -9,17 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
-namespace {
-std::atomic<long> g_Allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 using namespace engine;
 
@@ -41,9 +31,9 @@ TEST(TweenAllocation, SteadyStateFramesAllocateNothing) {
     s.Append(Tween::Scale(p, 2.0f, 0.2f)).Append(Tween::Scale(p, 1.0f, 0.2f)).AppendCallback([] {});
     s.SetLoops(-1);
     driver.Frames(60);  // warm up: starts, loops, list merges
-    const long before = g_Allocations.load();
+    const long before = testsupport::AllocationCount();
     driver.Frames(100);
-    EXPECT_EQ(g_Allocations.load() - before, 0);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     EXPECT_GT(updates, 0);
 }
 
