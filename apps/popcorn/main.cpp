@@ -18,6 +18,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowApp.h"
+#include "game/content/LevelChoice.h"
 #include "game/content/Scenes.h"
 #include "game/popcorn/AutoplayInput.h"
 #include "game/popcorn/CornMaster.h"
@@ -188,7 +189,7 @@ int RunGameHeadless(Engine& engine, const Options& options) {
         Popcorn::CornMaster* master = Popcorn::CornMaster::Instance();
         if (!master) continue;
         if (level == 0 && input.Tapped()) {
-            level = options.level > 0 ? options.level : LevelNumber();
+            level = LevelNumber();
             Log::Info("Playing level " + std::to_string(level) + " headless with the " +
                       (options.autoplay ? "chosen" : "skilled") + " bot");
         }
@@ -296,6 +297,11 @@ int main(int argc, char** argv) {
     }
 
     InstallPlatform(options, bool(app));
+    if (options.level > 0)
+        if (std::string why = Popcorn::Content::LevelChoiceError(options.level); !why.empty()) {
+            std::fprintf(stderr, "popcorn: --level: %s\n", why.c_str());
+            return 2;
+        }
     Popcorn::Content::RegisterGame();
     engine.Service<Popcorn::Content::GameOptions>().overrideLevel = options.level;
     Popcorn::Sim::ReplayRecorder recorder;

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/Build.h"
 #include "game/content/Hud.h"
+#include "game/content/MeterBuild.h"
 #include "game/content/Scenes.h"
 #include "game/content/Templates.h"
 #include "game/popcorn/CameraShakerCine.h"
@@ -78,9 +79,10 @@ void BuildSdkRoot() {
     levels->Configure(*settings);
     const GameOptions& options = Engine::Get().Service<GameOptions>();
     if (options.overrideLevel > 0 && levels->m_LevelListSO) {
+        // The programs refuse a number beyond the list (LevelChoice.h).
         const auto& list = levels->m_LevelListSO->Levels;
-        size_t index = size_t(options.overrideLevel - 1) % list.size();
-        levels->m_OverrideLevelConfig = list[index].Shared();
+        levels->m_OverrideLevelConfig = list.at(size_t(options.overrideLevel - 1)).Shared();
+        levels->m_OverrideLevelNumber = options.overrideLevel;
     }
     auto* ui = sdk->GetComponentInChildren<UIManager>(true);
     ui->m_SceneToCanvasTypeConfig = {{1, ScreenType::StartScreen}};
@@ -200,29 +202,9 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
     success->m_Appreciations = {"AMAZING!", "POPTASTIC!", "SO CRUNCHY!", "GREAT JOB!", "KERNEL MASTER!"};
     Transform* s = success->GetTransform();
 
-    // The meter: needle over four zones.
-    GameObject* meterGo = UiNode(s, "Meter", {0.5f, 0.5f}, {0, 60}, {560, 300})->GetGameObject();
-    auto* meter = meterGo->AddComponent<MultiplierMeter>();
-    Picture(meterGo->GetTransform(), "Dial", "sprites/circle.png", {0.5f, 0}, {0, 0}, {520, 520}, {0.15f, 0.1f, 0.25f, 0.8f});
-    const int multipliers[] = {2, 3, 5, 3};
-    const int bounds[] = {45, 90, 135, 180};
-    const Vector2 spots[] = {{-200, 70}, {-80, 200}, {80, 200}, {200, 70}};
-    for (int i = 0; i < 4; ++i) {
-        Zone z;
-        z.multiplier = multipliers[i];
-        z.angleToZone = bounds[i];
-        z.text = Label(meterGo->GetTransform(), "Zone" + std::to_string(i), "X" + std::to_string(z.multiplier),
-                       {0.5f, 0}, spots[i], {140, 70}, 44);
-        meter->zones.push_back(z);
-    }
-    ui::RectTransform* needle = UiNode(meterGo->GetTransform(), "Needle", {0.5f, 0}, {0, 0}, {40, 230});
-    needle->SetPivot({0.5f, 0.05f});
-    needle->SetLocalEulerAngles({0, 0, -90});
-    Picture(needle, "NeedleImage", "sprites/needle.png", {0.5f, 0.5f}, {0, 0}, {40, 230})->GetTransform();
-    static_cast<ui::RectTransform*>(needle->GetChild(0))->Stretch();
-    meter->transform_Pointer = needle;
-    meter->m_ForwardTime = 1.1f;
-    meter->m_BackwardTime = 1.1f;
+    // The meter: needle over four zones; its dial centre 90 below the screen's middle.
+    MultiplierMeter* meter = BuildMeter(s, {0, -90});
+    GameObject* meterGo = meter->GetGameObject();
     meter->m_CoinValue = Label(s, "CoinValue", "0", {0.5f, 0.5f}, {0, -120}, {400, 80}, 60, {1, 0.85f, 0.2f});
     meter->m_ActualCoinsValue = Label(s, "BaseCoins", "0", {0.5f, 0.5f}, {0, -440}, {300, 60}, 34);
 
@@ -252,7 +234,10 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
 void BuildFailScreen(Transform* canvas) {
     auto* fail = ScreenObject<SimpleUI>(canvas, "FailPanel", {ScreenType::GameOverFailScreen});
     Label(fail->GetTransform(), "Message", "NOT ENOUGH POPCORN!", {0.5f, 0.5f}, {0, 300}, {700, 120}, 60, {1, 0.4f, 0.35f});
-    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, 60}, {240, 240});
+    auto* report = fail->GetGameObject()->AddComponent<FailReport>();
+    report->m_Text = Label(fail->GetTransform(), "TrayCount", "", {0.5f, 0.5f}, {0, 200}, {680, 110}, 36, Color::White(),
+                           false);
+    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, 30}, {200, 200});
     ui::Button* retry = TextButton(fail->GetTransform(), "RetryButton", "RETRY", {0.5f, 0.5f}, {0, -250}, {420, 110},
                                    {0.95f, 0.45f, 0.1f, 1}, 48);
     retry->GetGameObject()->AddComponent<OnButtonClickLoadScene>();

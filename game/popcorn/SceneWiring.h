@@ -8,7 +8,11 @@
 //  - LevelPalette: applies the palette of the level being played;
 //  - LevelCoins: sets the meter's base coins from the level's result (a coin
 //    for every 10 popped kernels delivered to trays, at least 10) when the
-//    success screen shows.
+//    success screen shows;
+//  - FailReport: the fail screen's line naming the tray that failed and how
+//    many popped kernels it got of how many it needs.
+#include <string>
+
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -44,6 +48,14 @@ public:
 
 private:
     Zimra::Tech::EventManager* m_Events = nullptr;
+};
+
+class FailReport : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> m_Text;
+    void OnEnable() override;
+    // "Tray 2 of 3 got 87 of the 100 popped kernels it needs", empty when no tray failed.
+    static std::string Describe();
 };
 
 class LevelCoins : public engine::Component {

@@ -30,11 +30,12 @@ void Tray::ShowCount() {
     if (counter) counter->SetText(CounterText());
 }
 
-void Tray::Update() {
+// The tray body is a kinematic body the popcorn lands on: it moves in steps.
+void Tray::FixedUpdate() {
     if (shake) {
-        pingPongY = Mathf::PingPong(Time::time() * 3.0f, 0.7f);
+        pingPongY = Mathf::PingPong(Time::fixedTime() * 3.0f, 0.7f);
     } else {
-        pingPongY = pingPongY + (0.0f - pingPongY) * std::min(1.0f, Time::deltaTime() * 3.0f);
+        pingPongY = pingPongY + (0.0f - pingPongY) * std::min(1.0f, Time::fixedDeltaTime() * 3.0f);
     }
     if (!dummy) return;
     Transform* d = dummy->GetTransform();

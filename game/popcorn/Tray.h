@@ -27,7 +27,7 @@ public:
     bool shake2 = false;
 
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& c) override;
 
     bool GoodToGo();

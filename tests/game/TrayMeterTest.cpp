@@ -57,19 +57,17 @@ TEST_F(StationTest, TrayPassesAtExactlyItsMinimumAndCountsOnlyPoppedKernels) {
     }
 }
 
-TEST_F(StationTest, RefillPoursItsCountOnceInWholeFrames) {
+TEST_F(StationTest, RefillPoursItsCountOnceInWholeSteps) {
     GameObject* go = GameObject::Create("Refill");
     auto* helper = go->AddComponent<RefillHelper>();
     helper->cornCount = 10;
     helper->cornPerFrame = 4;
-    auto* ladle = GameObject::Create("Ladle")->AddComponent<Tray>();  // any component can run the routine
-    (void)ladle;
-    helper->StartRoutine(helper->Refill(0.3f));
+    helper->Refill(0.3f);
     Driver().Seconds(0.28f);
     EXPECT_EQ(helper->counter, 0);
     Driver().Seconds(0.2f);
-    EXPECT_EQ(helper->counter, 12) << "the bound is tested once a frame";
-    helper->StartRoutine(helper->Refill(0.0f));
+    EXPECT_EQ(helper->counter, 12) << "the bound is tested once a step";
+    helper->Refill(0.0f);
     Driver().Seconds(0.5f);
     EXPECT_EQ(helper->counter, 12) << "a station pours once per level";
     EXPECT_EQ(int(FindObjectsOfType<Corn>().size()), 12);
