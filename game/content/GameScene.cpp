@@ -166,8 +166,7 @@ Hud BuildHud() {
                                                      ScreenType::GameOverFailScreen});
     auto* levelUi = ScreenObject<LevelNumberUI>(c, "LevelNumber", {ScreenType::StartScreen, ScreenType::GameScreen});
     levelUi->m_LevelTM = Label(levelUi->GetTransform(), "LevelText", "Level 1", {0.5f, 1}, {0, -70}, {400, 80}, 46);
-    ui::Image* coinBack = Picture(top->GetTransform(), "CoinPanel", "sprites/panel.png", {1, 1}, {-130, -70}, {220, 76},
-                                  {0, 0, 0, 0.35f});
+    ui::Image* coinBack = Panel(top->GetTransform(), "CoinPanel", {1, 1}, {-130, -70}, {220, 76}, {0, 0, 0, 0.35f});
     auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();
     panel->CurrencyImage = Picture(coinBack->GetTransform(), "CoinIcon", "sprites/coin.png", {0, 0.5f}, {38, 0}, {60, 60});
     panel->CurrencyText = Label(coinBack->GetTransform(), "CoinText", "0", {0.5f, 0.5f}, {28, 0}, {140, 70}, 40);
@@ -175,10 +174,11 @@ Hud BuildHud() {
 
     // Start screen: title, hint, and a full-screen start button.
     auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
-    Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, 330}, {700, 140}, 96, {1, 0.9f, 0.3f});
+    // Below the ladle: the conveyor ahead, with the first tray and its counter, stays in view.
+    Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, -205}, {700, 110}, 88, {1, 0.9f, 0.3f});
     Label(start->GetTransform(), "Hint", "Hold to dip the ladle into hot oil.\nLift it before the red gates!",
-          {0.5f, 0.5f}, {0, -260}, {680, 140}, 34, Color::White(), false);
-    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -420}, {440, 110},
+          {0.5f, 0.5f}, {0, -315}, {680, 100}, 32, Color::White(), false);
+    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -440}, {440, 110},
                                 {0.95f, 0.45f, 0.1f, 1}, 44);
     hud.startButton = go;
     hud.startText = Label(start->GetTransform(), "HoldPrompt", "HOLD TO DIP", {0.5f, 0.5f}, {0, -560}, {500, 80}, 42,
@@ -195,8 +195,18 @@ Hud BuildHud() {
     return hud;
 }
 
+// The result screens' backdrop: the level (its popcorn, trays and counters)
+// stays behind the result, below the top bar, which keeps showing the coins.
+void Backdrop(Transform* panel) {
+    auto* rt = static_cast<ui::RectTransform*>(
+        Picture(panel, "Backdrop", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, {0.2f, 0.13f, 0.28f, 0.92f})->GetTransform());
+    rt->Stretch();
+    rt->SetOffsetMax({0, -140});
+}
+
 void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
     auto* success = ScreenObject<SuccessMessageUI>(canvas, "SuccessPanel", {ScreenType::GameOverSuccessScreen});
+    Backdrop(success->GetTransform());
     success->m_MessageTM = Label(success->GetTransform(), "Message", "AMAZING!", {0.5f, 0.5f}, {0, 360}, {700, 130}, 90,
                                  {1, 0.9f, 0.3f});
     success->m_Appreciations = {"AMAZING!", "POPTASTIC!", "SO CRUNCHY!", "GREAT JOB!", "KERNEL MASTER!"};
@@ -216,7 +226,7 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
 
     ui::Button* claim = TextButton(s, "ClaimButton", "CLAIM", {0.5f, 0.5f}, {0, -250}, {420, 110}, {0.2f, 0.75f, 0.3f, 1}, 48);
     ui::Button* noThanks = TextButton(s, "NoThanksButton", "No thanks", {0.5f, 0.5f}, {0, -370}, {300, 70},
-                                      {0, 0, 0, 0.4f}, 32);
+                                      {0.12f, 0.08f, 0.18f, 1}, 32);
     meter->m_MultiplierButton = claim;
     meter->m_NoThanksButton = noThanks;
     Ref<MultiplierMeter> m = meter;
@@ -233,11 +243,12 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
 
 void BuildFailScreen(Transform* canvas) {
     auto* fail = ScreenObject<SimpleUI>(canvas, "FailPanel", {ScreenType::GameOverFailScreen});
+    Backdrop(fail->GetTransform());
     Label(fail->GetTransform(), "Message", "NOT ENOUGH POPCORN!", {0.5f, 0.5f}, {0, 300}, {700, 120}, 60, {1, 0.4f, 0.35f});
     auto* report = fail->GetGameObject()->AddComponent<FailReport>();
-    report->m_Text = Label(fail->GetTransform(), "TrayCount", "", {0.5f, 0.5f}, {0, 200}, {680, 110}, 36, Color::White(),
+    report->m_Text = Label(fail->GetTransform(), "TrayCount", "", {0.5f, 0.5f}, {0, 150}, {700, 100}, 32, Color::White(),
                            false);
-    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, 30}, {200, 200});
+    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, -40}, {200, 200});
     ui::Button* retry = TextButton(fail->GetTransform(), "RetryButton", "RETRY", {0.5f, 0.5f}, {0, -250}, {420, 110},
                                    {0.95f, 0.45f, 0.1f, 1}, 48);
     retry->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
@@ -313,8 +324,8 @@ void BuildGame(Scene&) {
     // The simulated ad network's placeholder, above everything.
     GameObject* adCanvas = ScreenCanvas("AdCanvas", 100);
     auto* overlay = adCanvas->AddComponent<SimulatedAdOverlay>();
-    ui::Image* adPanel = Picture(adCanvas->GetTransform(), "AdPanel", "sprites/panel.png", {0.5f, 0.5f}, {0, 0},
-                                 {720, 1280}, {0.05f, 0.05f, 0.08f, 0.95f});
+    ui::Image* adPanel = Picture(adCanvas->GetTransform(), "AdPanel", "", {0.5f, 0.5f}, {0, 0}, {720, 1280},
+                                 {0.05f, 0.05f, 0.08f, 0.95f});
     static_cast<ui::RectTransform*>(adPanel->GetTransform())->Stretch();
     adPanel->SetRaycastTarget(true);  // the game behind takes no touches
     overlay->m_Panel = adPanel->GetGameObject();
@@ -364,10 +375,12 @@ void BuildGame(Scene&) {
 
 void BuildSplash(Scene&) {
     GameObject* canvas = ScreenCanvas("SplashCanvas", 0);
-    Picture(canvas->GetTransform(), "Background", "sprites/panel.png", {0.5f, 0.5f}, {0, 0}, {720, 1280},
-            {0.55f, 0.42f, 0.62f, 1})
-        ->GetTransform();
-    Picture(canvas->GetTransform(), "Logo", "sprites/popcorn.png", {0.5f, 0.5f}, {0, 120}, {300, 300});
+    // A plain colour to the screen's edges, and the logo at the picture's own size.
+    auto* background = static_cast<ui::RectTransform*>(
+        Picture(canvas->GetTransform(), "Background", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, {0.55f, 0.42f, 0.62f, 1})
+            ->GetTransform());
+    background->Stretch();
+    Picture(canvas->GetTransform(), "Logo", "sprites/popcorn.png", {0.5f, 0.5f}, {0, 120}, {288, 288});
     Label(canvas->GetTransform(), "Title", "POPCORN", {0.5f, 0.5f}, {0, -120}, {700, 140}, 100, {1, 0.9f, 0.3f});
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");

@@ -80,8 +80,16 @@ std::string FailReport::Describe() {
     std::string which = "The tray";
     if (trays.size() > 1 && at != trays.end())
         which = "Tray " + std::to_string(at - trays.begin() + 1) + " of " + std::to_string(trays.size());
-    return which + " got " + std::to_string(failed->cornCount) + " of the " + std::to_string(failed->minCorn) +
-           " popped kernels it needs";
+    return which + " got " + std::to_string(failed->cornCount) + " of " + std::to_string(failed->minCorn) +
+           " popped kernels";
+}
+
+int CollectLevelCoins() {
+    MultiplierMeter* meter = FindObjectOfType<MultiplierMeter>();
+    if (!meter || meter->HasPaid()) return 0;
+    meter->NoThanks();
+    Log::Info("Collected " + std::to_string(meter->coinsEarnedInLevel) + " coins, as \"No thanks\" would");
+    return meter->coinsEarnedInLevel;
 }
 
 void FailReport::OnEnable() {

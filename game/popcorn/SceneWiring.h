@@ -50,11 +50,16 @@ private:
     Zimra::Tech::EventManager* m_Events = nullptr;
 };
 
+// What a player who declines the video gets: the result screen's meter pays
+// the level's base coins as "No thanks" does (for runs without a player, such
+// as the headless one). Logs and returns the coins paid (0 when none were).
+int CollectLevelCoins();
+
 class FailReport : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> m_Text;
     void OnEnable() override;
-    // "Tray 2 of 3 got 87 of the 100 popped kernels it needs", empty when no tray failed.
+    // "Tray 2 of 3 got 87 of 100 popped kernels", empty when no tray failed.
     static std::string Describe();
 };
 

@@ -1,6 +1,7 @@
 #include "game/popcorn/Tray.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/popcorn/Corn.h"
 #include "zimra/sdk/Bindings.h"
@@ -42,6 +43,17 @@ void Tray::FixedUpdate() {
     Vector3 local = d->LocalPosition();
     d->SetLocalPosition({local.x, pos.y + pingPongY, local.z});
     if (rb) rb->MovePosition(d->Position());
+}
+
+// The top of the screen belongs to the HUD's top bar: the counter of a tray far
+// down the conveyor, which the view puts up there, waits until it comes below.
+void Tray::LateUpdate() {
+    if (!counter) return;
+    Camera* camera = Camera::Main();
+    if (!camera || Screen::Height() <= 0) return;
+    const Vector3 at = camera->WorldToScreenPoint(counter->GetTransform()->Position());
+    const bool show = at.z > 0 && at.y < float(Screen::Height()) * (1.0f - TOP_BAR_SHARE);
+    if (counter->IsEnabled() != show) counter->SetEnabled(show);
 }
 
 void Tray::OnTriggerEnter(Collider& c) {
