@@ -3,7 +3,10 @@
 
 Pure Python (zlib + struct), so it runs on any machine with python3:
     scripts/make_pictures.py [output folder, default assets/sprites]
-Shapes are drawn with 4x4 supersampling for smooth edges.
+Shapes are drawn with 4x4 supersampling for smooth edges. Pictures shown
+large (the splash logo, the meter's dial) are drawn at the size they are shown
+at the 720x1280 reference, so they are sampled at their size, not magnified;
+the panel is drawn small and shown nine-sliced (its corners at their size).
 """
 import math
 import os
@@ -211,7 +214,7 @@ def hand():
 
 
 def popcorn_icon():
-    c = Canvas(96)
+    c = Canvas(288)
     puff = (255, 248, 225, 255)
     for cx, cy, r in ((0.35, 0.35, 0.2), (0.62, 0.32, 0.22), (0.5, 0.55, 0.24), (0.3, 0.6, 0.17), (0.7, 0.6, 0.18)):
         c.add(circle(cx, cy, r + 0.03), (230, 190, 120, 255))
@@ -226,7 +229,7 @@ def panel():
 
 
 def circle_sprite():
-    c = Canvas(64)
+    c = Canvas(560)
     c.add(circle(0.5, 0.5, 0.48), WHITE)
     return c
 

@@ -14,6 +14,7 @@
 #include "Soak.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "game/content/LevelChoice.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/ReplayPlayer.h"
 #include "game/sim/ReportText.h"
@@ -26,10 +27,7 @@ using namespace Popcorn::Sim;
 
 namespace {
 
-int LevelCount() {
-    auto list = engine::Assets::Load<Zimra::Tech::LevelListSO>("levels/level_list.json");
-    return int(list->Levels.size());
-}
+int LevelCount() { return Popcorn::Content::LevelCount(); }
 
 int RunLevels(const Options& o) {
     std::vector<int> levels = o.levels;
@@ -37,8 +35,8 @@ int RunLevels(const Options& o) {
     if (levels.empty())
         for (int l = 1; l <= count; ++l) levels.push_back(l);
     for (int level : levels)
-        if (level > count) {
-            std::fprintf(stderr, "popcorn-sim: there is no level %d: levels/level_list.json lists %d\n", level, count);
+        if (std::string why = Popcorn::Content::LevelChoiceError(level); !why.empty()) {
+            std::fprintf(stderr, "popcorn-sim: %s\n", why.c_str());
             return 2;
         }
     const std::string expect = o.Expectation();

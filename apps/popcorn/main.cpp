@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Demo.h"
+#include "DriverChatter.h"
 #include "engine/core/Core.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/assets/Assets.h"
@@ -19,10 +20,12 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowApp.h"
+#include "game/content/LevelChoice.h"
 #include "game/content/Scenes.h"
 #include "game/popcorn/AutoplayInput.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Finish.h"
+#include "game/popcorn/SceneWiring.h"
 #include "game/popcorn/Tray.h"
 #include "game/sim/ReplayRecorder.h"
 #include "zimra/sdk/SdkPlatform.h"
@@ -176,6 +179,7 @@ void InstallPlatform(const Options& options, bool window) {
     PlatformSettings settings;
     settings.ads = options.ads;
     settings.audio = window ? "sdl" : "none";
+    DriverChatterFilter quiet;  // the sound driver's search; the audio service says what it found
     Zimra::Tech::SdkPlatform::Install(settings);
     if (!std::getenv("POPCORN_ASSET_DIR")) Assets::SetRoot(POPCORN_ASSET_DIR);
 }
@@ -204,7 +208,7 @@ int RunGameHeadless(Engine& engine, const Options& options) {
         Popcorn::CornMaster* master = Popcorn::CornMaster::Instance();
         if (!master) continue;
         if (level == 0 && input.Tapped()) {
-            level = options.level > 0 ? options.level : LevelNumber();
+            level = LevelNumber();
             Log::Info("Playing level " + std::to_string(level) + " headless with the " +
                       (options.autoplay ? "chosen" : "skilled") + " bot");
         }
@@ -216,6 +220,7 @@ int RunGameHeadless(Engine& engine, const Options& options) {
             bool won = master->finish && master->finish->particles && master->finish->particles->ActiveSelf();
             Log::Info(std::string("Level ") + std::to_string(level) + (won ? ": WON" : ": LOST") + " after " +
                       std::to_string(int(Time::time())) + " s (" + TrayReport() + ")");
+            if (won) Popcorn::CollectLevelCoins();
             engine.SendApplicationFocus(false);  // what a phone does on leaving: the save file commits
             engine.SendApplicationQuit();
             return 0;
@@ -295,7 +300,12 @@ int main(int argc, char** argv) {
     } else {
         app.emplace(engine, options.window);
         std::string why;
-        if (!app->Open(why)) {
+        bool opened = false;
+        {
+            DriverChatterFilter quiet;
+            opened = app->Open(why);
+        }
+        if (!opened) {
             Log::Info("Running headless: " + why);
             app.reset();
         }
@@ -324,6 +334,11 @@ int main(int argc, char** argv) {
 
     InstallPlatform(options, bool(app));
     Popcorn::Content::RegisterGame();
+    if (options.level > 0)
+        if (std::string why = Popcorn::Content::LevelChoiceError(options.level); !why.empty()) {
+            std::fprintf(stderr, "popcorn: --level: %s\n", why.c_str());
+            return 2;
+        }
     engine.Service<Popcorn::Content::GameOptions>().overrideLevel = options.level;
     engine.Service<Popcorn::Content::GameOptions>().startScene = options.scene;
     Popcorn::Sim::ReplayRecorder recorder;

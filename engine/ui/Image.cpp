@@ -64,6 +64,10 @@ void Image::PopulateMesh(UiMeshBuilder& b, const Canvas&) {
     Rect r = DrawRect();
     if (r.width <= 0 || r.height <= 0) return;
     b.Begin(m_Texture.get(), false);
+    if (m_Type == ImageType::Sliced) {
+        AddSliced(b, r, c);
+        return;
+    }
     if (m_Type == ImageType::Simple || m_FillAmount >= 1.0f) {
         b.AddQuad(r.Min(), r.Max(), m_Uv, c);
         return;
@@ -98,6 +102,26 @@ void Image::PopulateMesh(UiMeshBuilder& b, const Canvas&) {
     }
     case FillMethod::Radial360: AddRadial(b, r, c); break;
     }
+}
+
+void Image::AddSliced(UiMeshBuilder& b, const Rect& r, const Color& c) const {
+    if (m_SliceBorder <= 0 || m_NativeSize.x <= 0 || m_NativeSize.y <= 0) {
+        b.AddQuad(r.Min(), r.Max(), m_Uv, c);
+        return;
+    }
+    // The border in canvas units, at most half the rectangle (then the corners meet).
+    const float border = std::min({m_SliceBorder, r.width * 0.5f, r.height * 0.5f});
+    const float du = (m_Uv.z - m_Uv.x) * border / m_NativeSize.x;
+    const float dv = (m_Uv.w - m_Uv.y) * border / m_NativeSize.y;
+    const float xs[4] = {r.x, r.x + border, r.x + r.width - border, r.x + r.width};
+    const float ys[4] = {r.y, r.y + border, r.y + r.height - border, r.y + r.height};
+    const float us[4] = {m_Uv.x, m_Uv.x + du, m_Uv.z - du, m_Uv.z};
+    const float vs[4] = {m_Uv.y, m_Uv.y + dv, m_Uv.w - dv, m_Uv.w};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            b.AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+        }
 }
 
 // A wedge of the rectangle around its centre, as a triangle fan whose rim

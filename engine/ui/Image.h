@@ -5,7 +5,12 @@
 // Simple: the whole sprite stretched over the rectangle (or fitted inside it
 // with preserve-aspect). Filled: only the fill amount (0..1) of it, cut
 // horizontally, vertically or as a radial wedge around the centre; used for
-// progress bars, timers and meters.
+// progress bars, timers and meters. Sliced: the sprite cut in nine by a
+// border (in the sprite's pixels): the corners keep that size in canvas units,
+// so a small rounded panel stretched over a wide button keeps crisp corners and
+// edges (each texel drawn at its own size at the reference resolution); the
+// edges stretch along one axis and the middle along both.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -18,7 +23,7 @@ class Image;
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where the fill starts. Horizontal: Left, Right; Vertical: Bottom, Top;
 // Radial360: Bottom, Right, Top, Left (the edge the wedge grows from).
@@ -52,6 +57,10 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Mathf::Clamp01(amount); }
 
+    // The Sliced border in sprite pixels (the same on all four sides).
+    float SliceBorder() const { return m_SliceBorder; }
+    void SetSliceBorder(float pixels) { m_SliceBorder = std::max(0.0f, pixels); }
+
     bool PreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool on) { m_PreserveAspect = on; }
     // Sizes the rectangle to the sprite's pixels (in canvas units).
@@ -64,6 +73,7 @@ public:
 private:
     Rect DrawRect() const;
     void AddRadial(UiMeshBuilder& b, const Rect& r, const Color& c) const;
+    void AddSliced(UiMeshBuilder& b, const Rect& r, const Color& c) const;
 
     std::optional<Sprite> m_Sprite;
     std::shared_ptr<const engine::Image> m_Texture;
@@ -74,6 +84,7 @@ private:
     int m_FillOrigin = 0;
     bool m_Clockwise = true;
     float m_FillAmount = 1.0f;
+    float m_SliceBorder = 0.0f;
     bool m_PreserveAspect = false;
 };
 

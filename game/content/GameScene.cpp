@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/Build.h"
 #include "game/content/Hud.h"
+#include "game/content/MeterBuild.h"
 #include "game/content/ModeHud.h"
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
@@ -82,9 +83,10 @@ void BuildSdkRoot() {
     levels->Configure(*settings);
     const GameOptions& options = Engine::Get().Service<GameOptions>();
     if (options.overrideLevel > 0 && levels->m_LevelListSO) {
+        // The programs refuse a number beyond the list (LevelChoice.h).
         const auto& list = levels->m_LevelListSO->Levels;
-        size_t index = size_t(options.overrideLevel - 1) % list.size();
-        levels->m_OverrideLevelConfig = list[index].Shared();
+        levels->m_OverrideLevelConfig = list.at(size_t(options.overrideLevel - 1)).Shared();
+        levels->m_OverrideLevelNumber = options.overrideLevel;
     }
     auto* ui = sdk->GetComponentInChildren<UIManager>(true);
     ui->m_SceneToCanvasTypeConfig = {{1, ScreenType::StartScreen}};
@@ -174,10 +176,11 @@ Hud BuildHud() {
 
     // Start screen: title, hint, and a full-screen start button.
     auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
-    Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, 330}, {700, 140}, 96, {1, 0.9f, 0.3f});
+    // Below the ladle: the conveyor ahead, with the first tray and its counter, stays in view.
+    Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, -205}, {700, 110}, 88, {1, 0.9f, 0.3f});
     Label(start->GetTransform(), "Hint", "Hold to dip the ladle into hot oil.\nLift it before the red gates!",
-          {0.5f, 0.5f}, {0, -260}, {680, 140}, 34, Color::White(), false);
-    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -420}, {440, 110},
+          {0.5f, 0.5f}, {0, -315}, {680, 100}, 32, Color::White(), false);
+    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -440}, {440, 110},
                                 {0.95f, 0.45f, 0.1f, 1}, 44);
     hud.startButton = go;
     hud.startText = Label(start->GetTransform(), "HoldPrompt", "HOLD TO DIP", {0.5f, 0.5f}, {0, -560}, {500, 80}, 42,
@@ -194,36 +197,26 @@ Hud BuildHud() {
     return hud;
 }
 
+// The result screens' backdrop: the level (its popcorn, trays and counters)
+// stays behind the result, below the top bar, which keeps showing the coins.
+void Backdrop(Transform* panel) {
+    auto* rt = static_cast<ui::RectTransform*>(
+        Picture(panel, "Backdrop", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, {0.2f, 0.13f, 0.28f, 0.92f})->GetTransform());
+    rt->Stretch();
+    rt->SetOffsetMax({0, -140});
+}
+
 void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
     auto* success = ScreenObject<SuccessMessageUI>(canvas, "SuccessPanel", {ScreenType::GameOverSuccessScreen});
+    Backdrop(success->GetTransform());
     success->m_MessageTM = Label(success->GetTransform(), "Message", "AMAZING!", {0.5f, 0.5f}, {0, 360}, {700, 130}, 90,
                                  {1, 0.9f, 0.3f});
     success->m_Appreciations = {"AMAZING!", "POPTASTIC!", "SO CRUNCHY!", "GREAT JOB!", "KERNEL MASTER!"};
     Transform* s = success->GetTransform();
 
-    // The meter: needle over four zones.
-    GameObject* meterGo = UiNode(s, "Meter", {0.5f, 0.5f}, {0, 60}, {560, 300})->GetGameObject();
-    auto* meter = meterGo->AddComponent<MultiplierMeter>();
-    Picture(meterGo->GetTransform(), "Dial", "sprites/circle.png", {0.5f, 0}, {0, 0}, {520, 520}, {0.15f, 0.1f, 0.25f, 0.8f});
-    const int multipliers[] = {2, 3, 5, 3};
-    const int bounds[] = {45, 90, 135, 180};
-    const Vector2 spots[] = {{-200, 70}, {-80, 200}, {80, 200}, {200, 70}};
-    for (int i = 0; i < 4; ++i) {
-        Zone z;
-        z.multiplier = multipliers[i];
-        z.angleToZone = bounds[i];
-        z.text = Label(meterGo->GetTransform(), "Zone" + std::to_string(i), "X" + std::to_string(z.multiplier),
-                       {0.5f, 0}, spots[i], {140, 70}, 44);
-        meter->zones.push_back(z);
-    }
-    ui::RectTransform* needle = UiNode(meterGo->GetTransform(), "Needle", {0.5f, 0}, {0, 0}, {40, 230});
-    needle->SetPivot({0.5f, 0.05f});
-    needle->SetLocalEulerAngles({0, 0, -90});
-    Picture(needle, "NeedleImage", "sprites/needle.png", {0.5f, 0.5f}, {0, 0}, {40, 230})->GetTransform();
-    static_cast<ui::RectTransform*>(needle->GetChild(0))->Stretch();
-    meter->transform_Pointer = needle;
-    meter->m_ForwardTime = 1.1f;
-    meter->m_BackwardTime = 1.1f;
+    // The meter: needle over four zones; its dial centre 90 below the screen's middle.
+    MultiplierMeter* meter = BuildMeter(s, {0, -90});
+    GameObject* meterGo = meter->GetGameObject();
     meter->m_CoinValue = Label(s, "CoinValue", "0", {0.5f, 0.5f}, {0, -120}, {400, 80}, 60, {1, 0.85f, 0.2f});
     meter->m_ActualCoinsValue = Label(s, "BaseCoins", "0", {0.5f, 0.5f}, {0, -440}, {300, 60}, 34);
 
@@ -235,7 +228,7 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
 
     ui::Button* claim = TextButton(s, "ClaimButton", "CLAIM", {0.5f, 0.5f}, {0, -250}, {420, 110}, {0.2f, 0.75f, 0.3f, 1}, 48);
     ui::Button* noThanks = TextButton(s, "NoThanksButton", "No thanks", {0.5f, 0.5f}, {0, -370}, {300, 70},
-                                      {0, 0, 0, 0.4f}, 32);
+                                      {0.12f, 0.08f, 0.18f, 1}, 32);
     meter->m_MultiplierButton = claim;
     meter->m_NoThanksButton = noThanks;
     Ref<MultiplierMeter> m = meter;
@@ -252,8 +245,12 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
 
 void BuildFailScreen(Transform* canvas) {
     auto* fail = ScreenObject<SimpleUI>(canvas, "FailPanel", {ScreenType::GameOverFailScreen});
+    Backdrop(fail->GetTransform());
     Label(fail->GetTransform(), "Message", "NOT ENOUGH POPCORN!", {0.5f, 0.5f}, {0, 300}, {700, 120}, 60, {1, 0.4f, 0.35f});
-    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, 60}, {240, 240});
+    auto* report = fail->GetGameObject()->AddComponent<FailReport>();
+    report->m_Text = Label(fail->GetTransform(), "TrayCount", "", {0.5f, 0.5f}, {0, 150}, {700, 100}, 32, Color::White(),
+                           false);
+    Picture(fail->GetTransform(), "Sad", "sprites/emoji_sad.png", {0.5f, 0.5f}, {0, -40}, {200, 200});
     ui::Button* retry = TextButton(fail->GetTransform(), "RetryButton", "RETRY", {0.5f, 0.5f}, {0, -250}, {420, 110},
                                    {0.95f, 0.45f, 0.1f, 1}, 48);
     retry->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
@@ -331,8 +328,8 @@ void BuildGame(Scene&) {
     // The simulated ad network's placeholder, above everything.
     GameObject* adCanvas = ScreenCanvas("AdCanvas", 100);
     auto* overlay = adCanvas->AddComponent<SimulatedAdOverlay>();
-    ui::Image* adPanel = Picture(adCanvas->GetTransform(), "AdPanel", "sprites/panel.png", {0.5f, 0.5f}, {0, 0},
-                                 {720, 1280}, {0.05f, 0.05f, 0.08f, 0.95f});
+    ui::Image* adPanel = Picture(adCanvas->GetTransform(), "AdPanel", "", {0.5f, 0.5f}, {0, 0}, {720, 1280},
+                                 {0.05f, 0.05f, 0.08f, 0.95f});
     static_cast<ui::RectTransform*>(adPanel->GetTransform())->Stretch();
     adPanel->SetRaycastTarget(true);  // the game behind takes no touches
     overlay->m_Panel = adPanel->GetGameObject();
@@ -382,10 +379,12 @@ void BuildGame(Scene&) {
 
 void BuildSplash(Scene&) {
     GameObject* canvas = ScreenCanvas("SplashCanvas", 0);
-    Picture(canvas->GetTransform(), "Background", "sprites/panel.png", {0.5f, 0.5f}, {0, 0}, {720, 1280},
-            {0.55f, 0.42f, 0.62f, 1})
-        ->GetTransform();
-    Picture(canvas->GetTransform(), "Logo", "sprites/popcorn.png", {0.5f, 0.5f}, {0, 120}, {300, 300});
+    // A plain colour to the screen's edges, and the logo at the picture's own size.
+    auto* background = static_cast<ui::RectTransform*>(
+        Picture(canvas->GetTransform(), "Background", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, {0.55f, 0.42f, 0.62f, 1})
+            ->GetTransform());
+    background->Stretch();
+    Picture(canvas->GetTransform(), "Logo", "sprites/popcorn.png", {0.5f, 0.5f}, {0, 120}, {288, 288});
     Label(canvas->GetTransform(), "Title", "POPCORN", {0.5f, 0.5f}, {0, -120}, {700, 140}, 100, {1, 0.9f, 0.3f});
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");

@@ -57,9 +57,16 @@ ui::Image* Picture(Transform* parent, std::string name, const std::string& sprit
     return image;
 }
 
+ui::Image* Panel(Transform* parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size, Color color) {
+    ui::Image* image = Picture(parent, std::move(name), "sprites/panel.png", anchor, position, size, color);
+    image->SetType(ui::ImageType::Sliced);
+    image->SetSliceBorder(PANEL_BORDER);
+    return image;
+}
+
 ui::Button* TextButton(Transform* parent, std::string name, std::string text, Vector2 anchor, Vector2 position,
                        Vector2 size, Color color, float fontSize) {
-    ui::Image* bg = Picture(parent, name, "sprites/panel.png", anchor, position, size, color);
+    ui::Image* bg = Panel(parent, name, anchor, position, size, color);
     bg->SetRaycastTarget(true);
     auto* button = bg->GetGameObject()->AddComponent<ui::Button>();
     button->SetTargetGraphic(bg);

@@ -20,6 +20,11 @@ engine::ui::Text* Label(engine::Transform* parent, std::string name, std::string
 engine::ui::Image* Picture(engine::Transform* parent, std::string name, const std::string& spritePath,
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            engine::Color color = engine::Color::White());
+// The rounded panel picture (64 pixels, corners of 13), nine-sliced so its
+// corners and edges are drawn at their size however large the panel is.
+inline constexpr float PANEL_BORDER = 16.0f;
+engine::ui::Image* Panel(engine::Transform* parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
+                         engine::Vector2 size, engine::Color color = engine::Color::White());
 engine::ui::Button* TextButton(engine::Transform* parent, std::string name, std::string text, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, engine::Color color, float fontSize = 40);
 engine::Sprite SpriteAt(const std::string& path);

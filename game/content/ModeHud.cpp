@@ -13,8 +13,7 @@ using namespace Zimra::Tech;
 namespace Popcorn::Content {
 
 Component* BuildCoinPanel(Transform* parent) {
-    ui::Image* coinBack = Picture(parent, "CoinPanel", "sprites/panel.png", {1, 1}, {-130, -70}, {220, 76},
-                                  {0, 0, 0, 0.35f});
+    ui::Image* coinBack = Panel(parent, "CoinPanel", {1, 1}, {-130, -70}, {220, 76}, {0, 0, 0, 0.35f});
     auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();
     panel->CurrencyImage = Picture(coinBack->GetTransform(), "CoinIcon", "sprites/coin.png", {0, 0.5f}, {38, 0}, {60, 60});
     panel->CurrencyText = Label(coinBack->GetTransform(), "CoinText", "0", {0.5f, 0.5f}, {28, 0}, {140, 70}, 40);

@@ -26,6 +26,9 @@ void Corn::OnEnable() {
 
 void Corn::OnDisable() {
     if (eventManager) eventManager->StopListening(Bindings::Events::OnDebuff, this, &Corn::OnDebuff);
+    // As a routine would, the switches stop with the kernel (a pool takes it back).
+    m_ColliderOff.Cancel();
+    m_ColliderOn.Cancel();
 }
 
 void Corn::Start() {
@@ -57,7 +60,10 @@ void Corn::Activate() {
     activated2 = true;
 }
 
-void Corn::Update() {
+void Corn::FixedUpdate() {
+    const float dt = Time::fixedDeltaTime();
+    if (m_ColliderOff.Tick(dt) && cornCol) cornCol->SetEnabled(false);
+    if (m_ColliderOn.Tick(dt) && cornCol) cornCol->SetEnabled(true);
     if (GetTransform()->Position().y <= killY) {
         activated = false;
         activated2 = false;
@@ -65,7 +71,7 @@ void Corn::Update() {
         return;
     }
     if (activated && !pop) {
-        timer = Mathf::MoveTowards(timer, actualTime, Time::deltaTime());
+        timer = Mathf::MoveTowards(timer, actualTime, dt);
         if (timer >= actualTime) {
             activated = false;
             Pop();
@@ -101,20 +107,10 @@ void Corn::OnDebuff(const EventData&) {
             cornRB->AddTorque({r.x * debuffForce, 3 * debuffForce, r.z * debuffForce}, ForceMode::VelocityChange);
         }
     } else {
-        StartRoutine(DeactivateCollider(0.6f));
+        m_ColliderOff.Start(0.6);
         if (cornRB) cornRB->AddForce(Vector3(0, 1, 0) * popForce * massX * debuffForce * 0.8f, ForceMode::VelocityChange);
     }
-    StartRoutine(ReactivateCollider(0.6f));
-}
-
-Routine Corn::DeactivateCollider(float delay) {
-    co_await Wait(delay);
-    if (cornCol) cornCol->SetEnabled(false);
-}
-
-Routine Corn::ReactivateCollider(float delay) {
-    co_await Wait(delay);
-    if (cornCol) cornCol->SetEnabled(true);
+    m_ColliderOn.Start(0.6);
 }
 
 void Corn::OnTriggerEnter(Collider& other) {

@@ -1,9 +1,12 @@
 #pragma once
 // One corn kernel: heats only inside oil, pops (meshes swap, collider widens,
-// a jump), reacts to debuffs, and dies below killY.
+// a jump), reacts to debuffs, and dies below killY. Heating, popping and the
+// debuff's collider switches run in physics steps: the oil contact that heats
+// it is a physics fact, so the heat counts step time, whatever the frame rate.
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/popcorn/StepTimer.h"
 #include "zimra/sdk/EventManager.h"
 #include "zimra/sdk/HapticManager.h"
 
@@ -38,7 +41,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -49,8 +52,8 @@ public:
 private:
     void Pop();
     engine::Routine PunchScale(float delay);
-    engine::Routine DeactivateCollider(float delay);
-    engine::Routine ReactivateCollider(float delay);
+
+    StepTimer m_ColliderOff, m_ColliderOn;  // a debuff's collider switches
 
     Zimra::Tech::EventManager* eventManager = nullptr;
     Zimra::Tech::HapticManager* haptics = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/popcorn/CameraShakerCine.h"
 #include "game/popcorn/Finish.h"
@@ -17,6 +18,19 @@ using namespace engine;
 using namespace Zimra::Tech;
 
 namespace Popcorn {
+
+namespace {
+// The collect, in seconds from the tray contact: the ladle moves down to its
+// pouring height (0.75 s); from 0.3 s it tips to 115 degrees (1.3 s), holds it
+// 1 s, tips back (0.6 s) and returns up (0.7 s). Each move eases as a tween
+// does by default.
+constexpr double DOWN_LENGTH = 0.75, TIP_START = 0.3, TIP_LENGTH = 1.3, HOLD = 1.0, BACK_LENGTH = 0.6,
+                 RETURN_LENGTH = 0.7;
+constexpr double TIP_END = TIP_START + TIP_LENGTH, BACK_START = TIP_END + HOLD, BACK_END = BACK_START + BACK_LENGTH,
+                 RETURN_END = BACK_END + RETURN_LENGTH;
+constexpr double STEP_EPSILON = 1e-5;  // step lengths add up in float
+constexpr float TIP_DEGREES = 115.0f;
+} // namespace
 
 void CornMaster::Awake() {
     if (s_Instance && s_Instance.Get() != this) {
@@ -80,12 +94,17 @@ void CornMaster::SpawnCorn() {
             ++m_Spawned;
         }
     }
-    StartRoutine(DisableSpawn(1.5f));
+    m_SpawnTimer.Start(1.5);
 }
 
-Routine CornMaster::DisableSpawn(float seconds) {
-    co_await Wait(seconds);
-    if (m_CornSpawn) m_CornSpawn->GetGameObject()->SetActive(false);
+void CornMaster::TickTimers(float dt) {
+    if (m_SpawnTimer.Tick(dt) && m_CornSpawn) m_CornSpawn->GetGameObject()->SetActive(false);
+    if (m_DebuffTimer.Tick(dt)) {
+        debuff = false;
+        debuffCorn = 0;
+        if (m_GateCol) m_GateCol->SetActive(true);
+    }
+    if (m_RefillTimer.Tick(dt)) refill = false;
 }
 
 void CornMaster::Update() {
@@ -116,6 +135,7 @@ void CornMaster::FixedUpdate() {
     const bool released = Input::GetMouseButtonUp(0) || m_PendingRelease;
     m_PendingPress = m_PendingRelease = false;
     m_LastStepFrame = Time::frameCount();
+    TickTimers(dt);
 
     if (pressed && !started) {
         started = true;
@@ -131,7 +151,10 @@ void CornMaster::FixedUpdate() {
     if (!activated || gameOver) return;
 
     if (step == 2) {
-        if (!collect && !refill) {
+        // A collect that ends in this step hands the ladle back from the next one.
+        const bool collecting = collect;
+        if (collecting) StepCollect(dt);
+        if (!collecting && !refill) {
             Vector3 rot;
             if (Input::GetMouseButton(0) && !debuff && !mBusy) {
                 laddleDipTimer = Mathf::MoveTowards(laddleDipTimer, 1.0f, dt * m_LaddleDipSpeed);
@@ -148,7 +171,7 @@ void CornMaster::FixedUpdate() {
             }
             if (laddleDipTimer == 1.0f && !emojiBusy) ShowEmoji(true);
         }
-        if (!debuff && !collect && !refill && m_ConveyerParent) {
+        if (!debuff && !collecting && !refill && m_ConveyerParent) {
             Transform* c = m_ConveyerParent.Get();
             c->SetPosition(c->Position() - c->Forward() * (m_LaddleSpeed * dt));
         }
@@ -179,14 +202,7 @@ void CornMaster::Debuff() {
     mBusy = true;
     if (m_GateCol) m_GateCol->SetActive(false);
     ShowEmoji(false);
-    StartRoutine(UnDebuff(2.0f));
-}
-
-Routine CornMaster::UnDebuff(float seconds) {
-    co_await Wait(seconds);
-    debuff = false;
-    debuffCorn = 0;
-    if (m_GateCol) m_GateCol->SetActive(true);
+    m_DebuffTimer.Start(2.0);
 }
 
 bool CornMaster::DebuffCorn() {
@@ -200,12 +216,7 @@ bool CornMaster::DebuffCorn() {
 void CornMaster::Refill() {
     refill = true;
     if (!emojiBusy) ShowEmoji(true);
-    StartRoutine(DoneRefill(2.5f));
-}
-
-Routine CornMaster::DoneRefill(float seconds) {
-    co_await Wait(seconds);
-    refill = false;
+    m_RefillTimer.Start(2.5);
 }
 
 void CornMaster::Collect(Tray* t) {
@@ -213,44 +224,47 @@ void CornMaster::Collect(Tray* t) {
     lastTray = t;
     if (m_GateCol) m_GateCol->SetActive(false);
     if (m_Trails) m_Trails->SetActive(false);
-    if (laddleRB && m_LaddleDown) {
-        Rigidbody* rb = laddleRB.Get();
-        Tween::To<Vector3>([rb] { return rb->Position(); }, [rb](const Vector3& p) { rb->MovePosition(p); },
-                           m_LaddleDown->Position() + Vector3(0, 2, 0), 0.75f)
-            .SetTarget(this);
+    m_Collect = CollectMotion{};
+    m_Collect.from = LadlePosition();
+}
+
+void CornMaster::StepCollect(float dt) {
+    CollectMotion& c = m_Collect;
+    const double before = c.t;
+    c.t += dt;
+    auto reached = [&](double at) { return c.t >= at - STEP_EPSILON; };
+    auto crossed = [&](double at) { return before < at - STEP_EPSILON && reached(at); };
+    auto eased = [&](double start, double length) {
+        return Easing::Evaluate(DEFAULT_EASE, Mathf::Clamp01(float((c.t - start) / length)));
+    };
+    if (!laddleRB) {
+        if (reached(RETURN_END)) EndCollect();
+        return;
     }
-    StartRoutine(MidCollect());
+    if (m_LaddleDown && before < DOWN_LENGTH - STEP_EPSILON) {
+        const Vector3 to = m_LaddleDown->Position() + Vector3(0, 2, 0);
+        SetLadlePosition(c.from + (to - c.from) * eased(0, DOWN_LENGTH));
+    }
+    if (crossed(TIP_START)) c.tipFrom = LadleRotation();
+    if (reached(TIP_START) && before < TIP_END - STEP_EPSILON)
+        SetLadleRotation(glm::normalize(
+            glm::slerp(c.tipFrom, EulerToQuaternion({TIP_DEGREES, 0, 0}), eased(TIP_START, TIP_LENGTH))));
+    if (crossed(BACK_START)) c.backFrom = LadleRotation();
+    if (reached(BACK_START) && before < BACK_END - STEP_EPSILON)
+        SetLadleRotation(AngleAxis(-TIP_DEGREES * eased(BACK_START, BACK_LENGTH), Vec3::Right) * c.backFrom);
+    if (crossed(BACK_END)) c.returnFrom = LadlePosition();
+    if (reached(BACK_END)) {
+        const Vector3 up = m_LaddleUp ? m_LaddleUp->Position() : c.returnFrom;
+        SetLadlePosition(c.returnFrom + (up - c.returnFrom) * eased(BACK_END, RETURN_LENGTH));
+    }
+    if (reached(RETURN_END)) EndCollect();
 }
 
-Routine CornMaster::MidCollect() {
-    co_await Wait(0.3f);
-    Rigidbody* rb = laddleRB.Get();
-    if (!rb) co_return;
-    Tween::RotateTo([rb] { return rb->Rotation(); }, [rb](const Quaternion& q) { rb->MoveRotation(q); },
-                    Vector3(115, 0, 0), 1.3f)
-        .SetTarget(this)
-        .OnComplete([this] { StartRoutine(EndCollect()); });
-}
-
-Routine CornMaster::EndCollect() {
-    co_await Wait(1.0f);
-    Rigidbody* rb = laddleRB.Get();
-    if (!rb) co_return;
-    Tween::RotateBy([rb] { return rb->Rotation(); }, [rb](const Quaternion& q) { rb->MoveRotation(q); },
-                    Vec3::Right, -115.0f, 0.6f)
-        .SetTarget(this)
-        .OnComplete([this, rb] {
-            Vector3 up = m_LaddleUp ? m_LaddleUp->Position() : rb->Position();
-            Tween::To<Vector3>([rb] { return rb->Position(); }, [rb](const Vector3& p) { rb->MovePosition(p); }, up,
-                               0.7f)
-                .SetTarget(this)
-                .OnComplete([this] {
-                    collect = false;
-                    if (m_Trails) m_Trails->SetActive(true);
-                    if (m_GateCol) m_GateCol->SetActive(true);
-                    if (lastTray && !lastTray->GoodToGo()) Finish(false);
-                });
-        });
+void CornMaster::EndCollect() {
+    collect = false;
+    if (m_Trails) m_Trails->SetActive(true);
+    if (m_GateCol) m_GateCol->SetActive(true);
+    if (lastTray && !lastTray->GoodToGo()) Finish(false);
 }
 
 void CornMaster::ShowEmoji(bool good) {

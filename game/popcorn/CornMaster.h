@@ -9,6 +9,12 @@
 // released once); refill 2.5 s pause; collect about 3.9 s (0.75 s move with a
 // 0.3 s wait, 1.3 s tip, 1 s wait, 0.6 s tip back, 0.7 s return); a reaction
 // grows 0.2 s, stays 2.5 s, shrinks 0.15 s.
+//
+// Everything that moves the ladle or changes what the kernels meet (the dip,
+// the conveyor, the debuff and refill timers, the collect's moves, the spawn
+// funnel) runs in physics steps and counts step time, so a level plays the
+// same whatever the frame rate: only the reactions and the prompt are drawn
+// per frame.
 #include <string>
 #include <vector>
 
@@ -20,6 +26,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/popcorn/StepTimer.h"
 #include "zimra/sdk/EventManager.h"
 #include "zimra/sdk/HapticManager.h"
 #include "zimra/sdk/UIManager.h"
@@ -115,13 +122,20 @@ public:
     const Zimra::Tech::HCLevelConfig* LevelConfig() const { return lconfig; }
 
 private:
+    // The collect's moves, played in physics steps (see Collect).
+    struct CollectMotion {
+        double t = 0;
+        engine::Vector3 from{0};
+        engine::Quaternion tipFrom{1, 0, 0, 0};
+        engine::Quaternion backFrom{1, 0, 0, 0};
+        engine::Vector3 returnFrom{0};
+    };
+
     void SpawnCorn();
     void ShowEmoji(bool good);
-    engine::Routine DisableSpawn(float seconds);
-    engine::Routine UnDebuff(float seconds);
-    engine::Routine DoneRefill(float seconds);
-    engine::Routine MidCollect();
-    engine::Routine EndCollect();
+    void TickTimers(float dt);
+    void StepCollect(float dt);
+    void EndCollect();
     engine::Routine HideEmoji(float seconds);
     engine::Quaternion LadleRotation() const;
     void SetLadleRotation(const engine::Quaternion& q);
@@ -141,6 +155,8 @@ private:
     bool m_PendingPress = false;
     bool m_PendingRelease = false;
     int64_t m_LastStepFrame = -1;
+    StepTimer m_SpawnTimer, m_DebuffTimer, m_RefillTimer;
+    CollectMotion m_Collect;
 };
 
 } // namespace Popcorn

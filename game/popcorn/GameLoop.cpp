@@ -30,8 +30,7 @@ void GameLoop::OnTriggerEnter(Collider& c) {
             cornMaster->Refill();
             Transform* parent = c.GetTransform()->GetParent();
             RefillHelper* helper = parent ? parent->GetGameObject()->GetComponent<RefillHelper>() : nullptr;
-            // Run on the ladle: it stops if the ladle goes away first.
-            if (helper) StartRoutine(helper->Refill(0.3f));
+            if (helper) helper->Refill(0.3f);
         } else if (Tagged(c, Bindings::Tags::Collect)) {
             c.GetGameObject()->SetTag(std::string(Bindings::TagName(Bindings::Tags::Untagged)));
             cornMaster->Collect(c.GetGameObject()->GetComponentInChildren<Tray>(true));

@@ -1,5 +1,9 @@
 #include "game/popcorn/MultiplierMeter.h"
 
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
 #include "zimra/sdk/AdsManager.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -27,14 +31,41 @@ void MultiplierMeter::Start() {
         if (z.text) z.text->SetText("X" + std::to_string(z.multiplier));
 }
 
-void MultiplierMeter::Update() {
+float MultiplierMeter::SweepAngle(float eulerZ) {
+    float z = std::fmod(eulerZ, 360.0f);
+    if (z < 0) z += 360.0f;
+    return 360.0f - z;
+}
+
+int MultiplierMeter::ZoneAt(float a) const {
+    if (a <= float(zones[0].angleToZone)) return 0;
+    if (a <= float(zones[1].angleToZone)) return 1;
+    if (a <= float(zones[2].angleToZone)) return 2;
+    return 3;
+}
+
+float MultiplierMeter::ZoneMiddle(int zone) const {
+    const float lower = zone == 0 ? 0.0f : float(zones.at(size_t(zone - 1)).angleToZone);
+    const float upper = zone == 3 ? 180.0f : float(zones.at(size_t(zone)).angleToZone);
+    return 0.5f * (lower + upper);
+}
+
+Vector2 MultiplierMeter::DialDirection(float a) {
+    const float r = a * Mathf::DEG2RAD;
+    return {-std::cos(r), std::sin(r)};
+}
+
+void MultiplierMeter::LayOutLabels(float radius) {
+    for (size_t i = 0; i < zones.size() && i < 4; ++i) {
+        auto* rt = zones[i].text ? dynamic_cast<ui::RectTransform*>(zones[i].text->GetTransform()) : nullptr;
+        if (rt) rt->SetAnchoredPosition(DialDirection(ZoneMiddle(int(i))) * radius);
+    }
+}
+
+// After the tweens (AfterUpdate) have turned the needle for this frame.
+void MultiplierMeter::LateUpdate() {
     if (!transform_Pointer || zones.size() < 4) return;
-    float z = transform_Pointer->EulerAngles().z;
-    float a = 360.0f - z;
-    if (a <= float(zones[0].angleToZone)) activeZone = 0;
-    else if (a <= float(zones[1].angleToZone)) activeZone = 1;
-    else if (a <= float(zones[2].angleToZone)) activeZone = 2;
-    else activeZone = 3;
+    activeZone = ZoneAt(SweepAngle(transform_Pointer->EulerAngles().z));
     SetActiveZoneTextColorToGreen(activeZone);
 }
 

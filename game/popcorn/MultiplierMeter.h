@@ -3,6 +3,13 @@
 // multipliers; the multiplier button stops it and offers base x multiplier
 // for a rewarded video; a declined or failed video pays the base once.
 //
+// One number places everything: the sweep angle a = 360 - (the needle's Euler
+// Z). It picks the zone that lights and pays, and DialDirection(a) is where the
+// needle points on screen, so the scene lays the needle's picture and the zone
+// labels out from it (a = 0 points left, a grows clockwise over the top, the
+// sweep runs from 1 to 179 degrees). The zone is read after the tweens of the
+// frame have moved the needle, so what lights is what is drawn.
+//
 // It pays exactly once per level, whatever order the ad network reports in
 // (reward then close, close then reward, duplicated notifications): the first
 // outcome that pays decides, later ones are ignored.
@@ -54,7 +61,18 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
+
+    // The sweep angle of a needle turned to Euler Z `eulerZ` (degrees, 0..360).
+    static float SweepAngle(float eulerZ);
+    // The zone index for a sweep angle, by the zones' upper bounds.
+    int ZoneAt(float sweepAngle) const;
+    // The middle of zone i's span of sweep angles (its label goes there).
+    float ZoneMiddle(int zone) const;
+    // Unit vector, in the dial's plane (x right, y up), that sweep angle a points along.
+    static engine::Vector2 DialDirection(float sweepAngle);
+    // Places each zone label `radius` from the dial centre (the labels' anchor), in its zone's middle.
+    void LayOutLabels(float radius);
 
     void CollectMultiplier();
     // The no-thanks button: pays the base once and disables the buttons.

@@ -10,14 +10,13 @@ namespace Popcorn {
 
 void RefillHelper::Awake() { pool = ZimraSDK::Instance()->GetManager<GlobalPoolManager>(); }
 
-Routine RefillHelper::Refill(float f) {
-    // The routine belongs to the ladle: hold this station weakly.
-    Ref<RefillHelper> self = this;
-    co_await Wait(f);
-    if (self) self->going = true;
+void RefillHelper::Refill(float f) {
+    if (f <= 0) going = true;
+    else m_StartIn.Start(f);
 }
 
-void RefillHelper::Update() {
+void RefillHelper::FixedUpdate() {
+    if (m_StartIn.Tick(Time::fixedDeltaTime())) going = true;
     if (!going || counter >= cornCount || cornPerFrame <= 0 || !pool) return;
     Vector3 origin = cornSpawn ? cornSpawn->Position() : GetTransform()->Position();
     for (int i = 0; i < cornPerFrame; ++i) {

@@ -1,5 +1,9 @@
 #include "game/popcorn/SceneWiring.h"
 
+#include <algorithm>
+
+#include "game/popcorn/CornMaster.h"
+
 #include "engine/platform/SimulatedAdMediation.h"
 #include "game/popcorn/MultiplierMeter.h"
 #include "zimra/sdk/SdkPlatform.h"
@@ -62,6 +66,34 @@ void LevelPalette::OnLevelLoaded(const EventData&) {
     PaletteManager* palettes = sdk ? sdk->GetManager<PaletteManager>() : nullptr;
     IGameController* controller = sdk ? sdk->Controller() : nullptr;
     if (palettes && controller) palettes->ApplyPaletteBasedOnWorldNumber(PaletteManager::PaletteWorld::SET_1, controller->CurrentLevelNumber());
+}
+
+std::string FailReport::Describe() {
+    CornMaster* master = CornMaster::Instance();
+    Tray* failed = master ? master->lastTray.Get() : nullptr;
+    if (!failed || failed->cornCount >= failed->minCorn) return {};
+    // Trays in the order the ladle meets them: along the conveyor.
+    std::vector<Tray*> trays = FindObjectsOfType<Tray>(true);
+    std::sort(trays.begin(), trays.end(),
+              [](Tray* a, Tray* b) { return a->GetTransform()->Position().z < b->GetTransform()->Position().z; });
+    const auto at = std::find(trays.begin(), trays.end(), failed);
+    std::string which = "The tray";
+    if (trays.size() > 1 && at != trays.end())
+        which = "Tray " + std::to_string(at - trays.begin() + 1) + " of " + std::to_string(trays.size());
+    return which + " got " + std::to_string(failed->cornCount) + " of " + std::to_string(failed->minCorn) +
+           " popped kernels";
+}
+
+int CollectLevelCoins() {
+    MultiplierMeter* meter = FindObjectOfType<MultiplierMeter>();
+    if (!meter || meter->HasPaid()) return 0;
+    meter->NoThanks();
+    Log::Info("Collected " + std::to_string(meter->coinsEarnedInLevel) + " coins, as \"No thanks\" would");
+    return meter->coinsEarnedInLevel;
+}
+
+void FailReport::OnEnable() {
+    if (m_Text) m_Text->SetText(Describe());
 }
 
 void LevelCoins::OnEnable() {

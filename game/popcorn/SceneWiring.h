@@ -8,7 +8,11 @@
 //  - LevelPalette: applies the palette of the level being played;
 //  - LevelCoins: sets the meter's base coins from the level's result (a coin
 //    for every 10 popped kernels delivered to trays, at least 10) when the
-//    success screen shows.
+//    success screen shows;
+//  - FailReport: the fail screen's line naming the tray that failed and how
+//    many popped kernels it got of how many it needs.
+#include <string>
+
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -44,6 +48,19 @@ public:
 
 private:
     Zimra::Tech::EventManager* m_Events = nullptr;
+};
+
+// What a player who declines the video gets: the result screen's meter pays
+// the level's base coins as "No thanks" does (for runs without a player, such
+// as the headless one). Logs and returns the coins paid (0 when none were).
+int CollectLevelCoins();
+
+class FailReport : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> m_Text;
+    void OnEnable() override;
+    // "Tray 2 of 3 got 87 of 100 popped kernels", empty when no tray failed.
+    static std::string Describe();
 };
 
 class LevelCoins : public engine::Component {

@@ -1,6 +1,7 @@
 #include "game/popcorn/Tray.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/popcorn/Corn.h"
 #include "zimra/sdk/Bindings.h"
@@ -30,17 +31,29 @@ void Tray::ShowCount() {
     if (counter) counter->SetText(CounterText());
 }
 
-void Tray::Update() {
+// The tray body is a kinematic body the popcorn lands on: it moves in steps.
+void Tray::FixedUpdate() {
     if (shake) {
-        pingPongY = Mathf::PingPong(Time::time() * 3.0f, 0.7f);
+        pingPongY = Mathf::PingPong(Time::fixedTime() * 3.0f, 0.7f);
     } else {
-        pingPongY = pingPongY + (0.0f - pingPongY) * std::min(1.0f, Time::deltaTime() * 3.0f);
+        pingPongY = pingPongY + (0.0f - pingPongY) * std::min(1.0f, Time::fixedDeltaTime() * 3.0f);
     }
     if (!dummy) return;
     Transform* d = dummy->GetTransform();
     Vector3 local = d->LocalPosition();
     d->SetLocalPosition({local.x, pos.y + pingPongY, local.z});
     if (rb) rb->MovePosition(d->Position());
+}
+
+// The top of the screen belongs to the HUD's top bar: the counter of a tray far
+// down the conveyor, which the view puts up there, waits until it comes below.
+void Tray::LateUpdate() {
+    if (!counter) return;
+    Camera* camera = Camera::Main();
+    if (!camera || Screen::Height() <= 0) return;
+    const Vector3 at = camera->WorldToScreenPoint(counter->GetTransform()->Position());
+    const bool show = at.z > 0 && at.y < float(Screen::Height()) * (1.0f - TOP_BAR_SHARE);
+    if (counter->IsEnabled() != show) counter->SetEnabled(show);
 }
 
 void Tray::OnTriggerEnter(Collider& c) {

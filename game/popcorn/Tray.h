@@ -13,6 +13,8 @@ namespace Popcorn {
 
 class Tray : public engine::Component {
 public:
+    // The share of the screen's height, from the top, that the HUD's top bar covers.
+    static constexpr float TOP_BAR_SHARE = 0.12f;
     int minCorn = 600;
     engine::Ref<engine::ui::Text> counter;
     engine::Ref<engine::Transform> cover;
@@ -27,7 +29,8 @@ public:
     bool shake2 = false;
 
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& c) override;
 
     bool GoodToGo();

@@ -61,7 +61,7 @@ void LevelObserver::Scan() {
 }
 
 void LevelObserver::AfterFrame() {
-    // Refills pour a few kernels a frame: a look every tenth frame finds them
+    // Refills pour a few kernels a physics step: a look every tenth frame finds them
     // long before they can pop or fall.
     if (m_Frames++ % 10 == 0) Scan();
     CornMaster* master = CornMaster::Instance();

@@ -92,13 +92,17 @@ void SimSession::OnSceneLoaded() {
     auto* levels = sdk ? sdk->GetManager<Zimra::Tech::GameLevelManager>() : nullptr;
     if (!levels || !levels->m_LevelListSO || levels->m_LevelListSO->Levels.empty()) return;
     const auto& list = levels->m_LevelListSO->Levels;
-    std::shared_ptr<const Zimra::Tech::HCLevelConfig> config = list[size_t(m_Level - 1) % list.size()].Shared();
+    if (size_t(m_Level) > list.size())
+        throw std::runtime_error("there is no level " + std::to_string(m_Level) + ": the level list has " +
+                                 std::to_string(list.size()));
+    std::shared_ptr<const Zimra::Tech::HCLevelConfig> config = list[size_t(m_Level - 1)].Shared();
     if (config && m_Kernels > 0) {
         auto copy = std::make_shared<Zimra::Tech::HCLevelConfig>(*config);
         copy->cornCount = m_Kernels;
         config = std::move(copy);
     }
     levels->m_OverrideLevelConfig = std::move(config);
+    levels->m_OverrideLevelNumber = m_Level;
 }
 
 void SimSession::LoadScene(const std::string& scene) { SceneManager::LoadScene(scene); }

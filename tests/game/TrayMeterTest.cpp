@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/Hud.h"
+#include "game/content/MeterBuild.h"
 #include "game/popcorn/Corn.h"
 #include "game/popcorn/MultiplierMeter.h"
 #include "game/popcorn/RefillHelper.h"
@@ -57,19 +59,17 @@ TEST_F(StationTest, TrayPassesAtExactlyItsMinimumAndCountsOnlyPoppedKernels) {
     }
 }
 
-TEST_F(StationTest, RefillPoursItsCountOnceInWholeFrames) {
+TEST_F(StationTest, RefillPoursItsCountOnceInWholeSteps) {
     GameObject* go = GameObject::Create("Refill");
     auto* helper = go->AddComponent<RefillHelper>();
     helper->cornCount = 10;
     helper->cornPerFrame = 4;
-    auto* ladle = GameObject::Create("Ladle")->AddComponent<Tray>();  // any component can run the routine
-    (void)ladle;
-    helper->StartRoutine(helper->Refill(0.3f));
+    helper->Refill(0.3f);
     Driver().Seconds(0.28f);
     EXPECT_EQ(helper->counter, 0);
     Driver().Seconds(0.2f);
-    EXPECT_EQ(helper->counter, 12) << "the bound is tested once a frame";
-    helper->StartRoutine(helper->Refill(0.0f));
+    EXPECT_EQ(helper->counter, 12) << "the bound is tested once a step";
+    helper->Refill(0.0f);
     Driver().Seconds(0.5f);
     EXPECT_EQ(helper->counter, 12) << "a station pours once per level";
     EXPECT_EQ(int(FindObjectsOfType<Corn>().size()), 12);
@@ -163,6 +163,43 @@ TEST_F(MeterTest, NoThanksPaysTheBaseOnceWithoutAnAdNetwork) {
     meter->NoThanks();
     meter->NoThanks();
     EXPECT_EQ(Coins() - before, 50);
+}
+
+// The shipped meter, read as a player reads it: the direction the drawn needle
+// points in, and the label nearest that direction, which must be the one lit
+// and paid.
+TEST_F(MeterTest, TheDrawnNeedlePointsAtTheLabelThatLightsAndPays) {
+    GameObject* canvas = Content::ScreenCanvas("Result", 0);
+    MultiplierMeter* shipped = Content::BuildMeter(canvas->GetTransform(), {0, -90});
+    shipped->coinsEarnedInLevel = 40;
+    shipped->Stop();
+    Driver().Frame();
+    auto centreOf = [](Transform* t) {
+        auto c = static_cast<ui::RectTransform*>(t)->GetWorldCorners();
+        return Vector2((c[0] + c[2]) * 0.5f);
+    };
+    const Vector2 dial = Vector2(shipped->GetTransform()->Position());
+    Transform* picture = shipped->transform_Pointer->GetChild(0);
+    // Sweep angles across every zone, next to each bound, and the swing's ends.
+    for (float a : {1.0f, 20.0f, 44.0f, 46.0f, 70.0f, 89.0f, 91.0f, 120.0f, 134.0f, 136.0f, 160.0f, 179.0f}) {
+        shipped->transform_Pointer->SetLocalEulerAngles({0, 0, 360.0f - a});
+        Driver().Frame();
+        auto c = static_cast<ui::RectTransform*>(picture)->GetWorldCorners();
+        const Vector2 base((c[0] + c[3]) * 0.5f), tip((c[1] + c[2]) * 0.5f);
+        const Vector2 pointing = glm::normalize(tip - base);
+        int nearest = -1;
+        float best = -2;
+        for (int i = 0; i < 4; ++i) {
+            float along = glm::dot(pointing, glm::normalize(centreOf(shipped->zones[size_t(i)].text->GetTransform()) - dial));
+            if (along > best) best = along, nearest = i;
+        }
+        SCOPED_TRACE("sweep angle " + std::to_string(a));
+        EXPECT_LT(glm::length(base - dial), 20.0f) << "the needle turns about the dial centre";
+        EXPECT_EQ(shipped->activeZone, nearest) << "the zone that pays is the label the needle points at";
+        EXPECT_EQ(shipped->zones[size_t(nearest)].text->GetColor(), Color::Green());
+        EXPECT_EQ(shipped->GetActiveMultipier(), shipped->zones[size_t(nearest)].multiplier);
+        EXPECT_GT(tip.y, dial.y - 1.0f) << "the swing stays over the upper half, where the labels are";
+    }
 }
 
 } // namespace

@@ -94,6 +94,37 @@ TEST_F(DrawList, LinearFillsCutTheQuadAndItsTextureCoordinates) {
     EXPECT_EQ(img->FillAmount(), 1.0f);
 }
 
+// Sliced: the corners keep the border's size in canvas units and their texels
+// (so a small panel's rounded corners are not magnified); the rest stretches.
+TEST_F(DrawList, SlicedImagesKeepTheirCornersAtTheirSize) {
+    auto texture = std::make_shared<const engine::Image>(64, 64, Color32{255, 255, 255, 255});
+    ui::Image* img = CreateImage("Button", root, {400, 100});
+    img->SetTexture(texture);
+    img->SetType(ImageType::Sliced);
+    struct Case {
+        float border;
+        size_t quads;
+        float corner;  // the bottom-left quad's side in canvas units
+    } cases[] = {{16, 9, 16}, {80, 6, 50}, {0, 1, 0}};  // 80: clamped to half the height, the middle row goes
+    for (const Case& c : cases) {
+        img->SetSliceBorder(c.border);
+        const UiDrawLayer& l = Fill();
+        ASSERT_EQ(l.indices.size(), c.quads * 6) << "border " << c.border;
+        Rect b = Bounds(l);
+        EXPECT_NEAR(b.width, 400, 1e-3f);
+        EXPECT_NEAR(b.height, 100, 1e-3f);
+        if (c.quads == 1) continue;
+        Vector2 mn(1e9f), mx(-1e9f), uvMax(-1e9f);
+        for (int i = 0; i < 4; ++i) {
+            const auto& v = l.vertices[size_t(i)];
+            mn = glm::min(mn, Vector2(v.position)), mx = glm::max(mx, Vector2(v.position)), uvMax = glm::max(uvMax, v.uv);
+        }
+        EXPECT_NEAR(mx.x - mn.x, c.corner, 1e-3f) << "border " << c.border;
+        EXPECT_NEAR(mx.y - mn.y, c.corner, 1e-3f) << "border " << c.border;
+        EXPECT_NEAR(uvMax.x, c.corner / 64.0f, 1e-5f) << "one texel per canvas unit";
+    }
+}
+
 TEST_F(DrawList, RadialFillCoversItsShareOfTheRectangle) {
     ui::Image* img = CreateImage("Timer", root, {300, 200});
     img->SetType(ImageType::Filled);

@@ -65,6 +65,7 @@ void GameLevelManager::HandleSceneLoadInternal() {
         engine::Transform* root = m_OverrideLevelConfig->BuildLevel(*this);
         m_CurrentLevelConfig = m_OverrideLevelConfig;
         Announce(root);
+        if (m_OverrideLevelNumber > 0) StatsPublisher::LevelStart(CurrentLevelNumber(), "Level");
         return;
     }
     ReadRecord();

@@ -6,7 +6,11 @@
 // On every scene load it re-reads the record; for a scene named in
 // m_ScenesToHandleLoad it builds a level (HandleSceneLoadInternal):
 //  - with m_OverrideLevelConfig: builds it, becomes the Controller and sends
-//    OnLevelLoaded with the level root; no start report;
+//    OnLevelLoaded with the level root; no start report, unless the override
+//    names its level number (m_OverrideLevelNumber, a level chosen by number
+//    such as popcorn --level 5): then that number is the level played, which
+//    the HUD and the analytics report, while the saved progress advances as
+//    usual;
 //  - otherwise: re-reads the record, builds the looping entry of the level
 //    list for the saved number, becomes the Controller, sends OnLevelLoaded
 //    with the level root (std::any holding engine::Transform*) and reports
@@ -63,6 +67,7 @@ public:
     // Authored.
     std::shared_ptr<const Zimra::Tech::GameConfig> m_GameConfig;
     std::shared_ptr<const HCLevelConfig> m_OverrideLevelConfig;
+    int m_OverrideLevelNumber = 0;  // the override's level number, 0 when it has none
     int m_LevelsToLoopFrom = 1;
     std::vector<std::string> m_ScenesToHandleLoad;
     std::shared_ptr<const LevelListSO> m_LevelListSO;
@@ -76,7 +81,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    int CurrentLevelNumber() const override { return m_CurrentPayload.CurrentLevelNumber; }
+    // The level being played: the numbered override's, else the saved one.
+    int CurrentLevelNumber() const override {
+        return m_OverrideLevelConfig && m_OverrideLevelNumber > 0 ? m_OverrideLevelNumber
+                                                                  : m_CurrentPayload.CurrentLevelNumber;
+    }
     void SetCurrentLevelNumber(int) override {}
     int AttemptNumber() const { return m_CurrentPayload.AtteptNumber; }
     int CurrencyCollectedInLevel() const override { return 100; }
