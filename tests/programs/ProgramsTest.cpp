@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Image.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -31,8 +32,13 @@ Outcome Start(std::vector<std::string> args, std::chrono::seconds limit = std::c
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    auto given = [&](const std::string& key) {
+        for (auto& [k, v] : env)
+            if (k == key) return true;
+        return false;
+    };
     env.push_back({"POPCORN_STRICT", nullptr});
-    env.push_back({"SDL_VIDEODRIVER", "dummy"});
+    if (!given("SDL_VIDEODRIVER")) env.push_back({"SDL_VIDEODRIVER", "dummy"});
     Outcome run;
     if (auto pid = Spawn(args, EnvironmentWith(env), &actions)) run.exit = WaitFor(*pid, limit);
     posix_spawn_file_actions_destroy(&actions);
@@ -88,6 +94,32 @@ TEST(Programs, OptionsBeyondTheirLimitsAreRefusedWithExitCodeTwo) {
         EXPECT_EQ(run.exit, 2) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+TEST(Programs, AWindowFastForwardingStopsOnSigterm) {
+    VirtualDisplay display;
+    std::string why;
+    if (!display.Start(why)) GTEST_SKIP() << "no X server can be started: " << why;
+    TempFolder data("popcorn-programs");
+    auto env = EnvironmentWith({{"DISPLAY", display.Name().c_str()}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                {"SDL_VIDEODRIVER", nullptr}, {"POPCORN_STRICT", nullptr},
+                                {"ASAN_OPTIONS", "detect_leaks=0"}});
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    // An hour of undrawn play: far longer than the test waits.
+    auto pid = Spawn({POPCORN_BINARY, "--width", "360", "--height", "640", "--autoplay", "greedy", "--fast-forward",
+                      "3600", "--data-dir", data.Path().string()},
+                     env, &quiet);
+    posix_spawn_file_actions_destroy(&quiet);
+    ASSERT_TRUE(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    kill(*pid, SIGTERM);
+    const auto asked = Clock::now();
+    const int exit = WaitFor(*pid, std::chrono::seconds(30));
+    EXPECT_NE(exit, -1) << "still running 30 s after SIGTERM";
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(30));
 }
 
 TEST(Programs, ASaveOrPreferencesFileThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
@@ -166,6 +198,35 @@ TEST(Programs, ASceneThatCannotBeBuiltEndsTheRunWithTheError) {
     EXPECT_EQ(game.exit, 1) << game.output;
     EXPECT_NE(game.output.find("popcorn: cannot play: "), std::string::npos) << game.output;
     EXPECT_NE(game.output.find("level1.json: cornCount: expected an integer"), std::string::npos) << game.output;
+
+    // In a window the error stays on screen (until it is closed; here --frames).
+    VirtualDisplay display;
+    std::string why;
+    if (display.Start(why)) {
+        const fs::path shot = data / "error.png";
+        Outcome window = Start({POPCORN_BINARY, "--width", "360", "--height", "640", "--fixed-step", "--frames", "60", "--screenshot",
+                                shot.string(), "--data-dir", data.Path().string()},
+                               std::chrono::seconds(120),
+                               {{"POPCORN_ASSET_DIR", assets.Path().c_str()}, {"DISPLAY", display.Name().c_str()},
+                                {"LIBGL_ALWAYS_SOFTWARE", "1"}, {"SDL_VIDEODRIVER", nullptr},
+                                // Mesa's software renderer leaks inside the driver under the sanitizers.
+                                {"ASAN_OPTIONS", "detect_leaks=0"}});
+        EXPECT_EQ(window.exit, 1) << window.output;
+        EXPECT_NE(window.output.find("popcorn: cannot play: "), std::string::npos) << window.output;
+        ASSERT_TRUE(fs::exists(shot)) << window.output;
+        const engine::Image image = engine::Image::LoadFile(shot);
+        int background = 0, title = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x) {
+                const engine::Color32 c = image.GetPixel(x, y);
+                background += std::abs(c.r - 64) < 8 && std::abs(c.g - 31) < 8 && std::abs(c.b - 36) < 8;
+                title += c.r > 230 && c.g > 190 && c.g < 240 && c.b < 110;
+            }
+        EXPECT_GT(background, image.Width() * image.Height() / 2) << "the error screen";
+        EXPECT_GT(title, 200) << "its title";
+    } else {
+        std::printf("window case skipped: %s\n", why.c_str());
+    }
 
     Outcome sim = Start({POPCORN_SIM_BINARY, "--level", "1", "--no-progress", "--assets", assets.Path().string()},
                     std::chrono::seconds(120));
