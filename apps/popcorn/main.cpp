@@ -206,7 +206,9 @@ int RunGameHeadless(Engine& engine, const Options& options) {
         engine.Tick(dt);
         if (!engine.FatalError().empty()) return StopHeadless(engine, engine.FatalError());
         Popcorn::CornMaster* master = Popcorn::CornMaster::Instance();
-        if (options.window.frames == 0 && Time::time() > (master ? HEADLESS_MAX_SECONDS : HEADLESS_NO_LEVEL_SECONDS))
+        // Frames, not game time: a time scale of 0 must not make this wait for ever.
+        const float played = float(frame + 1) * dt;
+        if (options.window.frames == 0 && played > (master ? HEADLESS_MAX_SECONDS : HEADLESS_NO_LEVEL_SECONDS))
             return StopHeadless(engine, master ? "the level did not end within " + std::to_string(int(HEADLESS_MAX_SECONDS)) + " s"
                                                : "no level was built within " + std::to_string(int(HEADLESS_NO_LEVEL_SECONDS)) + " s");
         if (!master) continue;
