@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/sim/LevelRun.h"
+#include "zimra/levels/HCLevelConfig.h"
 
 namespace popcornsim {
 
@@ -52,6 +53,9 @@ bool Float(std::string_view text, float& out) {
     }
 }
 
+// More levels than any list holds; a range beyond it is refused.
+constexpr int MAX_LEVEL_ENTRIES = 100000;
+
 // "3", "2-5", "1,3,7-8".
 bool LevelList(std::string_view text, std::vector<int>& out) {
     while (!text.empty()) {
@@ -65,6 +69,7 @@ bool LevelList(std::string_view text, std::vector<int>& out) {
         } else if (!Number(part.substr(0, dash), a) || !Number(part.substr(dash + 1), b) || a < 1 || b < a) {
             return false;
         }
+        if (b - a >= MAX_LEVEL_ENTRIES || out.size() + size_t(b - a) >= size_t(MAX_LEVEL_ENTRIES)) return false;
         for (int l = a; l <= b; ++l) out.push_back(l);
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
@@ -112,15 +117,19 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!v || !Number(*v, o.seed)) return fail("--seed needs a whole number");
         } else if (a == "--frame") {
             auto v = value();
-            if (!v || !Float(*v, o.frameSeconds) || !(o.frameSeconds > 0.0f) || o.frameSeconds > 0.1f)
-                return fail("--frame needs seconds above 0 and at most 0.1");
+            if (!v || !Float(*v, o.frameSeconds) || !(o.frameSeconds >= Popcorn::Sim::MIN_FRAME_SECONDS) ||
+                !(o.frameSeconds <= Popcorn::Sim::MAX_FRAME_SECONDS))
+                return fail("--frame needs seconds from " + std::to_string(Popcorn::Sim::MIN_FRAME_SECONDS) + " to " +
+                            std::to_string(Popcorn::Sim::MAX_FRAME_SECONDS));
         } else if (a == "--kernels") {
             auto v = value();
-            if (!v || !Number(*v, o.kernels) || o.kernels < 1 || o.kernels > 100000)
-                return fail("--kernels needs a count from 1 to 100000");
+            if (!v || !Number(*v, o.kernels) || o.kernels < 1 || o.kernels > Zimra::Tech::HCLevelConfig::MAX_CORN_COUNT)
+                return fail("--kernels needs a count from 1 to " + std::to_string(Zimra::Tech::HCLevelConfig::MAX_CORN_COUNT));
         } else if (a == "--max-seconds") {
             auto v = value();
-            if (!v || !Float(*v, o.maxSeconds) || !(o.maxSeconds > 0.0f)) return fail("--max-seconds needs a positive number");
+            if (!v || !Float(*v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || !(o.maxSeconds <= Popcorn::Sim::MAX_LEVEL_SECONDS))
+                return fail("--max-seconds needs a positive number of seconds, at most " +
+                            std::to_string(int(Popcorn::Sim::MAX_LEVEL_SECONDS)));
         } else if (a == "--scene") {
             auto v = value();
             if (!v || v->empty()) return fail("--scene needs a scene name");

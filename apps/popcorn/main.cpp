@@ -20,6 +20,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowApp.h"
+#include "game/content/ErrorScreen.h"
 #include "game/content/LevelChoice.h"
 #include "game/content/Scenes.h"
 #include "game/popcorn/AutoplayInput.h"
@@ -36,6 +37,12 @@ using namespace engine;
 namespace {
 
 constexpr int HEADLESS_DEFAULT_FRAMES = 180;
+// Limits of the options (a level lasts about a minute).
+constexpr int MAX_FRAMES = 10'000'000;
+constexpr float MAX_FAST_FORWARD_SECONDS = 3600.0f;
+// Headless without --frames: a level that has not ended by then never will.
+constexpr float HEADLESS_MAX_SECONDS = 3600.0f;
+constexpr float HEADLESS_NO_LEVEL_SECONDS = 30.0f;
 
 const char* USAGE =
     "usage: popcorn [options]\n"
@@ -114,11 +121,14 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--width") {
-            if (!positive(o.window.width)) return fail("--width needs a positive number");
+            if (!positive(o.window.width) || o.window.width > Screen::MAX_SIDE)
+                return fail("--width needs a number from 1 to " + std::to_string(Screen::MAX_SIDE));
         } else if (a == "--height") {
-            if (!positive(o.window.height)) return fail("--height needs a positive number");
+            if (!positive(o.window.height) || o.window.height > Screen::MAX_SIDE)
+                return fail("--height needs a number from 1 to " + std::to_string(Screen::MAX_SIDE));
         } else if (a == "--frames") {
-            if (!positive(o.window.frames)) return fail("--frames needs a positive number");
+            if (!positive(o.window.frames) || o.window.frames > MAX_FRAMES)
+                return fail("--frames needs a number from 1 to " + std::to_string(MAX_FRAMES));
         } else if (a == "--seed") {
             uint64_t s = 0;
             auto v = value();
@@ -146,8 +156,9 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.fixedStep = true;
         } else if (a == "--fast-forward") {
             auto v = value();
-            if (!v || !ParseNumber(*v, o.fastForward) || o.fastForward < 0)
-                return fail("--fast-forward needs a number of seconds");
+            if (!v || !ParseNumber(*v, o.fastForward) || !(o.fastForward >= 0 && o.fastForward <= MAX_FAST_FORWARD_SECONDS))
+                return fail("--fast-forward needs a number of seconds from 0 to " +
+                            std::to_string(int(MAX_FAST_FORWARD_SECONDS)));
         } else if (a == "--record") {
             auto v = value();
             if (!v || v->empty()) return fail("--record needs a file name");
@@ -170,6 +181,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         // One side given: keep the portrait shape.
         if (o.window.width > 0) o.window.height = o.window.width * WindowApp::DEFAULT_HEIGHT / WindowApp::DEFAULT_WIDTH;
         else o.window.width = o.window.height * WindowApp::DEFAULT_WIDTH / WindowApp::DEFAULT_HEIGHT;
+        if (o.window.width > Screen::MAX_SIDE || o.window.height > Screen::MAX_SIDE)
+            return fail("the window would be larger than " + std::to_string(Screen::MAX_SIDE) + " pixels a side");
     }
     return std::nullopt;
 }
@@ -196,6 +209,12 @@ int LevelNumber() {
     return controller ? controller->CurrentLevelNumber() : 0;
 }
 
+int StopHeadless(Engine& engine, const std::string& why) {
+    std::fprintf(stderr, "popcorn: cannot play: %s\n", why.c_str());
+    engine.SendApplicationQuit();
+    return 1;
+}
+
 // No display: a bot plays the saved level (or --level) and reports.
 int RunGameHeadless(Engine& engine, const Options& options) {
     const float dt = 1.0f / 60.0f;
@@ -205,7 +224,13 @@ int RunGameHeadless(Engine& engine, const Options& options) {
     for (int frame = 0; options.window.frames == 0 || frame < options.window.frames; ++frame) {
         input.Feed();
         engine.Tick(dt);
+        if (!engine.FatalError().empty()) return StopHeadless(engine, engine.FatalError());
         Popcorn::CornMaster* master = Popcorn::CornMaster::Instance();
+        // Frames, not game time: a time scale of 0 must not make this wait for ever.
+        const float played = float(frame + 1) * dt;
+        if (options.window.frames == 0 && played > (master ? HEADLESS_MAX_SECONDS : HEADLESS_NO_LEVEL_SECONDS))
+            return StopHeadless(engine, master ? "the level did not end within " + std::to_string(int(HEADLESS_MAX_SECONDS)) + " s"
+                                               : "no level was built within " + std::to_string(int(HEADLESS_NO_LEVEL_SECONDS)) + " s");
         if (!master) continue;
         if (level == 0 && input.Tapped()) {
             level = LevelNumber();
@@ -236,7 +261,10 @@ int RunGameHeadless(Engine& engine, const Options& options) {
 int RunSceneHeadless(Engine& engine, const Options& options) {
     const int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
     HeadlessDriver driver(engine);
-    driver.Frames(frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        driver.Frame();
+        if (!engine.FatalError().empty()) return StopHeadless(engine, engine.FatalError());
+    }
     Log::Info("Scene " + options.scene + " ran " + std::to_string(frames) + " frames headless");
     engine.SendApplicationQuit();
     return 0;
@@ -251,7 +279,8 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
         Renderer& renderer = Renderer::Get();
         RenderBackend* backend = renderer.Backend();
         renderer.SetBackend(nullptr);
-        while (Time::time() < options.fastForward) {
+        for (int frame = 0; Time::time() < options.fastForward && engine.FatalError().empty(); ++frame) {
+            if (frame % 64 == 0 && app.PollQuit()) break;
             if (input) input->Feed();
             engine.Tick(step);
         }
@@ -261,7 +290,16 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
     auto last = Clock::now();
     float dt = step;
     int result = 0;
+    bool errorShown = false;
     for (int frame = 0;; ++frame) {
+        if (!errorShown && !engine.FatalError().empty()) {
+            // Nothing to play: the error stays on screen until the window closes.
+            std::fprintf(stderr, "popcorn: cannot play: %s\n", engine.FatalError().c_str());
+            Popcorn::Content::ShowErrorScreen(engine.FatalError());
+            input.reset();
+            errorShown = true;
+            result = 1;
+        }
         if (input) input->Feed();
         if (!app.RunFrame(options.fixedStep ? step : dt)) break;
         const bool lastFrame = options.window.frames > 0 && frame + 1 >= options.window.frames;
@@ -289,7 +327,15 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (auto exit = Parse(argc, argv, options)) return *exit;
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    if (!options.dataDir.empty()) {
+        DataFolder::Set(options.dataDir);
+        try {
+            DataFolder::Get();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "popcorn: --data-dir: %s\n", e.what());
+            return 2;
+        }
+    }
 
     Engine engine;
     Random::InitState(options.seed.value_or(uint64_t(std::random_device{}())));
@@ -332,7 +378,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    InstallPlatform(options, bool(app));
+    try {
+        InstallPlatform(options, bool(app));
+    } catch (const std::exception& e) {
+        // A data folder or preferences file that cannot be read: nothing is touched.
+        engine.ReportFatalError(e.what());
+    }
     Popcorn::Content::RegisterGame();
     if (options.level > 0)
         if (std::string why = Popcorn::Content::LevelChoiceError(options.level); !why.empty()) {
@@ -349,7 +400,7 @@ int main(int argc, char** argv) {
         info.level = options.level;
         recorder.Start(info);
     }
-    SceneManager::LoadScene(Popcorn::Content::SPLASH_SCENE);
+    if (engine.FatalError().empty()) SceneManager::LoadScene(Popcorn::Content::SPLASH_SCENE);
     int result = 0;
     if (app) {
         result = RunGameWindow(engine, *app, options);

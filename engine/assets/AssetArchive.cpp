@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ std::string NumberText(double value) {
 } // namespace
 
 AssetJson AssetArchive::ParseText(std::string_view text, const std::string& file) {
+    if (std::string deep = JsonNestingProblem(text); !deep.empty()) throw AssetError(file, "", "malformed JSON: " + deep);
     try {
         return AssetJson::parse(text.begin(), text.end());
     } catch (const AssetJson::parse_error& e) {

@@ -77,6 +77,11 @@ void Engine::ReportException(const Component* c, const char* callback) {
     if (m_Strict) throw;
 }
 
+void Engine::ReportFatalError(const std::string& message) {
+    Log::Error(message);
+    if (m_FatalError.empty()) m_FatalError = message.empty() ? "unknown error" : message;
+}
+
 // ---------------------------------------------------------------- hooks
 
 int Engine::AddHook(EnginePhase phase, std::function<void(float)> fn, int order) {

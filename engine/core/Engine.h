@@ -60,6 +60,12 @@ public:
     void SetStrict(bool strict) { m_Strict = strict; }
     bool IsStrict() const { return m_Strict; }
 
+    // An error the program cannot play past: a scene or a level that could
+    // not be built, a save file that cannot be read. It is logged; the first
+    // one is kept for the host, which shows it and exits non-zero.
+    void ReportFatalError(const std::string& message);
+    const std::string& FatalError() const { return m_FatalError; }
+
     // Systems plug into the frame here; dt is the phase's delta time.
     int AddHook(EnginePhase phase, std::function<void(float dt)> fn, int order = 0);
     void RemoveHook(int id);
@@ -216,6 +222,7 @@ private:
     RandomSource m_Random;
     bool m_Strict = false;
     bool m_InFrame = false;
+    std::string m_FatalError;
 
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<std::unique_ptr<GameObject>> m_DeadObjects;

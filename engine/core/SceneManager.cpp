@@ -151,7 +151,7 @@ void Engine::DoLoadScene(int buildIndex, LoadSceneMode mode) {
         message += Quoted(entry.name);
         message += " failed: ";
         message += CurrentExceptionText();
-        Log::Error(message);
+        ReportFatalError(message);
         if (m_Strict) throw;
         return;
     }

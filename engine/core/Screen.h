@@ -4,6 +4,10 @@ namespace engine {
 
 class Screen {
 public:
+    // No display or GL drawable is wider or taller (sizes from outside are
+    // refused beyond it).
+    static constexpr int MAX_SIDE = 16384;
+
     static int Width();
     static int Height();
     static float Dpi();

@@ -41,6 +41,11 @@ struct PhysicsSettings {
     // Bodies slower than these for 2 s go to sleep (m/s, rad/s).
     float sleepLinearVelocity = 0.05f;
     float sleepAngularVelocity = 0.1f;
+    // Bodies plus colliders outside a body (statics, triggers) the sweep-and-
+    // prune broadphase has handles for (at most 32766, its 16-bit limit); one
+    // more is refused with std::length_error (thrown from its OnEnable),
+    // never written past the broadphase's array.
+    int maxObjects = 32000;
 };
 
 class Physics {
@@ -48,7 +53,7 @@ public:
     static Vector3 Gravity();
     static void SetGravity(const Vector3& g);
     static PhysicsSettings Settings();
-    // Rebuilds the broadphase when the bounds change.
+    // Rebuilds the broadphase when the bounds or the capacity change.
     static void ApplySettings(const PhysicsSettings& settings);
     static bool QueriesHitTriggers();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -272,6 +274,9 @@ public:
     }
 };
 
+// btAxisSweep3 keeps handles in 16 bits, one of them a sentinel.
+constexpr int MAX_SWEEP_HANDLES = 32766;
+
 // ---------------------------------------------------------------- lifetime
 
 PhysicsWorld* PhysicsWorld::TryGet() {
@@ -289,7 +294,8 @@ PhysicsWorld::PhysicsWorld() : m_Engine(Engine::Get()) {
     m_Config = std::make_unique<btDefaultCollisionConfiguration>(info);
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Filter = std::make_unique<Filter>();
-    auto bp = std::make_unique<btAxisSweep3>(ToBt(m_Settings.worldMin), ToBt(m_Settings.worldMax), 32000, nullptr, true);
+    auto bp = std::make_unique<btAxisSweep3>(ToBt(m_Settings.worldMin), ToBt(m_Settings.worldMax),
+                                             static_cast<unsigned short>(m_Settings.maxObjects), nullptr, true);
     bp->getOverlappingPairCache()->setOverlapFilterCallback(m_Filter.get());
     m_Broadphase = std::move(bp);
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -467,8 +473,17 @@ void PhysicsWorld::AddStaticToWorld(ColliderEntry& e) {
     m_World->updateSingleAabb(e.object.get());
 }
 
+void PhysicsWorld::CheckRoom(const GameObject* go) const {
+    // Sweep and prune has a fixed handle array: one more would be written past it.
+    if (m_DenseBodies.size() + m_Statics.size() + m_Triggers.size() < size_t(m_Settings.maxObjects)) return;
+    throw std::length_error("The physics world is full (" + std::to_string(m_Settings.maxObjects) +
+                            " bodies and colliders): \"" +
+                            go->GetPath() + "\" was not added");
+}
+
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->m_Slot >= 0) return;
+    if (Rigidbody* owner = FindOwnerBody(c); !owner || c->m_Trigger) CheckRoom(c->GetGameObject());
     int slot = NewColliderSlot();
     ColliderEntry& e = m_Colliders[size_t(slot)];
     e = ColliderEntry{};
@@ -795,6 +810,7 @@ void PhysicsWorld::RebuildBody(int bi) {
 
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     if (rb->m_Slot >= 0) return;
+    CheckRoom(rb->GetGameObject());
     int slot = NewBodySlot();
     BodyEntry& b = m_Bodies[size_t(slot)];
     b = BodyEntry{};
@@ -964,8 +980,15 @@ void PhysicsWorld::Teleport(Rigidbody* rb, const Vector3* position, const Quater
 
 // ---------------------------------------------------------------- settings
 
-void PhysicsWorld::ApplySettings(const PhysicsSettings& s) {
-    bool bounds = s.worldMin != m_Settings.worldMin || s.worldMax != m_Settings.worldMax;
+void PhysicsWorld::ApplySettings(const PhysicsSettings& settings) {
+    PhysicsSettings s = settings;
+    s.maxObjects = std::clamp(s.maxObjects, 1, MAX_SWEEP_HANDLES);
+    const size_t inWorld = m_DenseBodies.size() + m_Statics.size() + m_Triggers.size();
+    if (size_t(s.maxObjects) < inWorld)
+        throw std::length_error("Physics settings: a capacity of " + std::to_string(s.maxObjects) + " is below the " +
+                                std::to_string(inWorld) + " bodies and colliders in the world");
+    bool bounds = s.worldMin != m_Settings.worldMin || s.worldMax != m_Settings.worldMax ||
+                  s.maxObjects != m_Settings.maxObjects;
     m_Settings = s;
     gContactBreakingThreshold = s.contactBreakingThreshold;
     m_World->setGravity(ToBt(s.gravity));
@@ -974,7 +997,8 @@ void PhysicsWorld::ApplySettings(const PhysicsSettings& s) {
         for (int bi : m_DenseBodies) m_World->removeRigidBody(m_Bodies[size_t(bi)].body.get());
         for (int c : m_Statics) m_World->removeCollisionObject(m_Colliders[size_t(c)].object.get());
         for (int c : m_Triggers) m_World->removeCollisionObject(m_Colliders[size_t(c)].object.get());
-        auto bp = std::make_unique<btAxisSweep3>(ToBt(s.worldMin), ToBt(s.worldMax), 32000, nullptr, true);
+        auto bp = std::make_unique<btAxisSweep3>(ToBt(s.worldMin), ToBt(s.worldMax), static_cast<unsigned short>(s.maxObjects),
+                                                 nullptr, true);
         bp->getOverlappingPairCache()->setOverlapFilterCallback(m_Filter.get());
         m_World->setBroadphase(bp.get());
         m_Broadphase = std::move(bp);

@@ -150,6 +150,8 @@ private:
     void AttachToBody(int slot, int body);
     void RebuildBody(int body);
     void UpdateMassProps(BodyEntry& b);
+    // Throws std::length_error when the broadphase has no handle left.
+    void CheckRoom(const GameObject* go) const;
     void AddBodyToWorld(BodyEntry& b);
     void RemoveBodyFromWorld(BodyEntry& b);
     void AddStaticToWorld(ColliderEntry& e);

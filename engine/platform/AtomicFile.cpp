@@ -2,8 +2,14 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <signal.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -23,43 +29,72 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     return result;
 }
 
+// Temporary files left by writers of this file that were killed: their
+// process is gone. A live process's temporary file is never touched.
+void RemoveStaleTemps(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code error;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0) continue;
+            long pid = 0;
+            const char* begin = name.data() + prefix.size();
+            auto [end, ec] = std::from_chars(begin, name.data() + name.size(), pid);
+            if (ec != std::errc() || end == begin || *end != '-' || pid <= 0) continue;
+            if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        // Tidying only: a folder that cannot be listed is no reason not to read.
+    }
+}
+
+bool Unreadable(std::error_code error) { return error && error != std::errc::no_such_file_or_directory; }
+
 } // namespace
+
+FileReadError::FileReadError(const std::filesystem::path& file, std::error_code error)
+    : std::runtime_error("Cannot read " + file.string() + ": " + error.message() +
+                         "; it is left as it is (fix its permissions or the disk and start again)") {}
+
+std::filesystem::path UniqueTempPath(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    return WithSuffix(file, ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
 
 AtomicFile::AtomicFile(std::filesystem::path file, IFileSystem& fileSystem)
     : m_Path(std::move(file)), m_FileSystem(&fileSystem) {}
 
 std::filesystem::path AtomicFile::BackupPath() const { return WithSuffix(m_Path, ".bak"); }
-std::filesystem::path AtomicFile::TempPath() const { return WithSuffix(m_Path, ".tmp"); }
 
 AtomicFile::Source AtomicFile::Read(const Parser& parser) {
     m_MainDamaged = false;
+    m_Source = Source::None;
+    RemoveStaleTemps(m_Path);
     std::string content;
     std::string mainProblem;
     std::error_code error = m_FileSystem->ReadAll(m_Path, content);
-    const bool mainMissing = error == std::errc::no_such_file_or_directory;
-    if (!error) {
+    if (Unreadable(error)) throw FileReadError(m_Path, error);
+    const bool mainMissing = bool(error);
+    if (!mainMissing) {
         mainProblem = parser(content);
-        if (mainProblem.empty()) return Source::Main;
-    } else if (!mainMissing) {
-        mainProblem = error.message();
+        if (mainProblem.empty()) return m_Source = Source::Main;
     }
 
     const std::filesystem::path backup = BackupPath();
     std::string backupProblem;
     error = m_FileSystem->ReadAll(backup, content);
-    const bool backupMissing = error == std::errc::no_such_file_or_directory;
-    if (!error) {
-        backupProblem = parser(content);
-    } else if (!backupMissing) {
-        backupProblem = error.message();
-    }
+    // Nothing is moved aside until both copies could at least be read.
+    if (Unreadable(error)) throw FileReadError(backup, error);
+    const bool backupMissing = bool(error);
+    if (!backupMissing) backupProblem = parser(content);
 
     if (!mainMissing) SetAside(m_Path, mainProblem);
     if (!backupMissing && backupProblem.empty()) {
         Log::Warning((mainMissing ? m_Path.string() + " is missing"
                                   : m_Path.string() + " could not be read") +
                      "; loaded the backup " + backup.string());
-        return Source::Backup;
+        return m_Source = Source::Backup;
     }
     if (!backupMissing) SetAside(backup, backupProblem);
     if (!mainMissing || !backupMissing)
@@ -67,10 +102,29 @@ AtomicFile::Source AtomicFile::Read(const Parser& parser) {
     return Source::None;
 }
 
-void AtomicFile::SetAside(const std::filesystem::path& file, const std::string& reason) {
+std::filesystem::path AtomicFile::CorruptPath(const std::filesystem::path& file) const {
     const std::string base = file.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path target = base;
     for (int n = 1; m_FileSystem->Exists(target); ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+std::filesystem::path AtomicFile::SetAsidePart(std::string_view content, const std::string& reason) {
+    if (m_Source == Source::Main) m_MainDamaged = true;
+    const std::filesystem::path target = CorruptPath(m_Path);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << content;
+    out.close();
+    if (!out) {
+        Log::Error("Damaged part of " + m_Path.string() + " (" + reason + ") could not be written to " +
+                   target.string());
+        return {};
+    }
+    return target;
+}
+
+void AtomicFile::SetAside(const std::filesystem::path& file, const std::string& reason) {
+    const std::filesystem::path target = CorruptPath(file);
     std::error_code error = m_FileSystem->Rename(file, target);
     if (error) {
         if (file == m_Path) m_MainDamaged = true;
@@ -94,7 +148,7 @@ bool AtomicFile::Write(std::string_view content) {
     if (content.empty())
         return Fail("empty write", std::make_error_code(std::errc::invalid_argument));
 
-    const std::filesystem::path temp = TempPath();
+    const std::filesystem::path temp = UniqueTempPath(m_Path);
     IFileSystem::Handle handle = -1;
     if (auto error = m_FileSystem->OpenForWrite(temp, handle)) return Fail("open", error);
 

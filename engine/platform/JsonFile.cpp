@@ -1,10 +1,13 @@
 #include "engine/platform/JsonFile.h"
 
+#include "engine/core/JsonDepth.h"
+
 namespace engine {
 
 nlohmann::json ReadJsonObject(AtomicFile& file) {
     nlohmann::json result = nlohmann::json::object();
     file.Read([&](const std::string& content) -> std::string {
+        if (std::string deep = JsonNestingProblem(content); !deep.empty()) return deep;
         try {
             nlohmann::json parsed = nlohmann::json::parse(content);
             if (!parsed.is_object()) return std::string("top level is a ") + parsed.type_name() +

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/JsonFile.h"
 
+#include <cmath>
+
 namespace engine {
 
 SaveTypeMismatch::SaveTypeMismatch(const std::filesystem::path& file, std::string key,
@@ -51,6 +53,93 @@ const nlohmann::json& SaveFile::Checked(std::string_view key, std::string_view t
     if (stored != type)
         throw SaveTypeMismatch(Path(), std::string(key), stored, std::string(type));
     return *value;
+}
+
+namespace {
+
+std::string KindOf(const nlohmann::json& value) {
+    if (value.is_number_integer()) return "the whole number " + value.dump();
+    if (value.is_number_float()) return "the number " + value.dump();
+    if (value.is_string()) return "a text";
+    return std::string(value.is_array() ? "an " : "a ") + value.type_name();
+}
+
+std::string FieldName(const std::string& path) { return path.empty() ? "the value" : "field \"" + path + "\""; }
+
+// kindsOnly: compare only what kind each field holds (against a default
+// record, to name the field a failed conversion tripped over).
+std::string Difference(const nlohmann::json& stored, const nlohmann::json& back, const std::string& path,
+                       bool kindsOnly) {
+    using Type = nlohmann::json::value_t;
+    auto holds = [&](const std::string& expected) {
+        return FieldName(path) + " holds " + KindOf(stored) + ", expected " + expected;
+    };
+    switch (back.type()) {
+    case Type::object:
+        if (!stored.is_object()) return holds("an object");
+        for (auto it = back.begin(); it != back.end(); ++it) {
+            const std::string inner = path.empty() ? it.key() : path + "." + it.key();
+            auto found = stored.find(it.key());
+            if (found == stored.end()) return FieldName(inner) + " is missing";
+            if (std::string problem = Difference(*found, it.value(), inner, kindsOnly); !problem.empty()) return problem;
+        }
+        return {};  // fields the record no longer has are ignored
+    case Type::array:
+        if (!stored.is_array()) return holds("an array");
+        if (kindsOnly) {
+            for (size_t i = 0; i < stored.size() && !back.empty(); ++i)
+                if (std::string problem = Difference(stored[i], back[0], path + "[" + std::to_string(i) + "]", true);
+                    !problem.empty())
+                    return problem;
+            return {};
+        }
+        if (stored.size() != back.size())
+            return FieldName(path) + " holds " + std::to_string(stored.size()) + " entries, expected " +
+                   std::to_string(back.size());
+        for (size_t i = 0; i < back.size(); ++i)
+            if (std::string problem = Difference(stored[i], back[i], path + "[" + std::to_string(i) + "]", false);
+                !problem.empty())
+                return problem;
+        return {};
+    case Type::number_integer:
+    case Type::number_unsigned:
+        if (!stored.is_number_integer()) return holds("a whole number");
+        if (!kindsOnly && stored != back) return FieldName(path) + " holds " + stored.dump() + ", out of range of its type";
+        return {};
+    case Type::number_float:
+        if (!stored.is_number()) return holds("a number");
+        if (!kindsOnly && (!std::isfinite(back.get<double>()) ||
+                           float(stored.get<double>()) != float(back.get<double>())))
+            return FieldName(path) + " holds " + stored.dump() + ", out of range of its type";
+        return {};
+    case Type::boolean:
+        return stored.is_boolean() ? std::string() : holds("true or false");
+    case Type::string:
+        return stored.is_string() ? std::string() : holds("a text");
+    case Type::null:
+        return stored.is_null() ? std::string() : holds("null");
+    default:
+        return kindsOnly || stored == back ? std::string() : holds(back.type_name());
+    }
+}
+
+} // namespace
+
+std::string SaveFile::ShapeProblem(const nlohmann::json& stored, const nlohmann::json& readBack) {
+    return Difference(stored, readBack, "", false);
+}
+
+std::string SaveFile::KindProblem(const nlohmann::json& stored, const nlohmann::json& defaultRecord) {
+    return Difference(stored, defaultRecord, "", true);
+}
+
+void SaveFile::SetAsideRecord(std::string_view key, const std::string& reason) {
+    nlohmann::json part = nlohmann::json::object();
+    part[std::string(key)] = *Find(key);
+    const std::filesystem::path where = m_File.SetAsidePart(DumpJson(part), reason);
+    Log::Warning(reason + (where.empty() ? "" : "; the record was set aside to " + where.string()) +
+                 "; using its default");
+    DeleteKey(key);
 }
 
 std::string SaveFile::Describe(std::string_view key) const {

@@ -5,9 +5,17 @@
 // written back whole by Commit. Values are stored as serialised copies: Save
 // takes a snapshot and every Load returns a fresh object.
 //
-// Reading a key with another type than it holds throws SaveTypeMismatch,
-// naming the file, the key and both types. A damaged file is set aside and
-// the store starts empty (see AtomicFile). Main thread only.
+// Every read checks the stored value against the type asked for: its tag,
+// every field of the record (present, of its JSON kind, in range of its C++
+// type) and the record's own limits (SaveTypeTag.h). Load(key) throws
+// SaveTypeMismatch or SaveFileError naming the file and the key. Load(key,
+// default) sets a damaged record aside instead: it is written beside the
+// file as "<name>.corrupt-<UTC timestamp>" with a warning naming the key,
+// removed from the store (the rest is kept), its default is returned, and
+// the next Commit does not rotate the damaged file over the backup.
+//
+// A damaged file is set aside and the store starts empty; a file that cannot
+// be read throws FileReadError (see AtomicFile). Main thread only.
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/SaveTypeTag.h"
 
@@ -71,13 +79,19 @@ public:
         if (!KeyExists(key)) throw SaveFileError(Describe(key) + " is not stored");
         return Read<T>(key);
     }
-    // The default when the key is absent; the default is not stored.
+    // The default when the key is absent or its record is damaged (then set
+    // aside, see above); the default is not stored.
     template <SaveValue T>
-    T Load(std::string_view key, const T& defaultValue) const {
+    T Load(std::string_view key, const T& defaultValue) {
         if (!KeyExists(key)) return defaultValue;
-        return Read<T>(key);
+        try {
+            return Read<T>(key);
+        } catch (const SaveFileError& error) {
+            SetAsideRecord(key, error.what());
+            return defaultValue;
+        }
     }
-    std::string Load(std::string_view key, const char* defaultValue) const {
+    std::string Load(std::string_view key, const char* defaultValue) {
         return Load<std::string>(key, std::string(defaultValue));
     }
 
@@ -97,16 +111,37 @@ private:
     // The stored value after checking its type tag.
     const nlohmann::json& Checked(std::string_view key, std::string_view type) const;
     std::string Describe(std::string_view key) const;
+    void SetAsideRecord(std::string_view key, const std::string& reason);
+    // Where stored and its value read back and written again differ: a
+    // missing field, another kind, a number the type could not hold.
+    static std::string ShapeProblem(const nlohmann::json& stored, const nlohmann::json& readBack);
+    // The first field whose kind differs from the default record's (empty
+    // when none does): names the field a failed conversion stopped at.
+    static std::string KindProblem(const nlohmann::json& stored, const nlohmann::json& defaultRecord);
 
     template <class T>
     T Read(std::string_view key) const {
         const nlohmann::json& value = Checked(key, SaveTypeTag<T>::VALUE);
+        T result {};
+        std::string problem;
         try {
-            return value.get<T>();
+            result = value.template get<T>();
+            problem = ShapeProblem(value, nlohmann::json(result));
         } catch (const nlohmann::json::exception& error) {
-            throw SaveFileError(Describe(key) + " does not hold a valid " +
-                                std::string(SaveTypeTag<T>::VALUE) + ": " + error.what());
+            problem = KindProblem(value, nlohmann::json(T {}));
+            if (problem.empty()) problem = error.what();
         }
+        if constexpr (HasSaveLimits<T>) {
+            if (problem.empty()) {
+                SaveLimits limits;
+                result.CheckLimits(limits);
+                problem = limits.Problem();
+            }
+        }
+        if (!problem.empty())
+            throw SaveFileError(Describe(key) + " does not hold a valid " + std::string(SaveTypeTag<T>::VALUE) +
+                                ": " + problem);
+        return result;
     }
 
     AtomicFile m_File;

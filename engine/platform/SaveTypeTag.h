@@ -13,6 +13,14 @@
 //   };
 //
 // (or specialise SaveTypeTag<T> for a type that cannot carry the constant).
+//
+// Every read checks the stored value against that form: a field missing, of
+// another JSON kind, null, or a number its C++ type cannot hold makes the
+// record damaged. A record adds the ranges its fields must keep with a member
+//
+//   void CheckLimits(engine::SaveLimits& limits) const {
+//       limits.AtLeast("Level", Level, 1);
+//   }
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -37,6 +45,30 @@ template <> struct SaveTypeTag<bool> { static constexpr std::string_view VALUE =
 template <> struct SaveTypeTag<float> { static constexpr std::string_view VALUE = "float"; };
 template <> struct SaveTypeTag<double> { static constexpr std::string_view VALUE = "double"; };
 template <> struct SaveTypeTag<std::string> { static constexpr std::string_view VALUE = "string"; };
+
+// Collects the first range a record's field breaks (see CheckLimits above).
+class SaveLimits {
+public:
+    template <class N>
+    void AtLeast(std::string_view field, N value, N min) {
+        if (value < min) Break(field, std::to_string(value) + ", below its minimum " + std::to_string(min));
+    }
+    template <class N>
+    void AtMost(std::string_view field, N value, N max) {
+        if (value > max) Break(field, std::to_string(value) + ", above its maximum " + std::to_string(max));
+    }
+    // Empty while every field is inside its range.
+    const std::string& Problem() const { return m_Problem; }
+
+private:
+    void Break(std::string_view field, const std::string& what) {
+        if (m_Problem.empty()) m_Problem = "field \"" + std::string(field) + "\" is " + what;
+    }
+    std::string m_Problem;
+};
+
+template <class T>
+concept HasSaveLimits = requires(const T& record, SaveLimits& limits) { record.CheckLimits(limits); };
 
 template <class T>
 concept SaveValue = requires {

@@ -146,6 +146,12 @@ void WindowApp::RequestQuit() { m_Impl->quit = true; }
 
 bool WindowApp::QuitRequested() const { return m_Impl->quit; }
 
+bool WindowApp::PollQuit() {
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) m_Impl->quit = true;
+    return m_Impl->quit;
+}
+
 bool WindowApp::RunFrame(float dt) {
     Impl& m = *m_Impl;
     if (!m.window) return false;

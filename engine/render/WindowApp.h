@@ -51,6 +51,10 @@ public:
     void Present();
     void RequestQuit();
     bool QuitRequested() const;
+    // Looks for a quit request (the window closed, or SIGTERM / SIGINT, which
+    // SDL turns into a quit event) without running a frame: for loops that
+    // tick the engine undrawn. Other events stay queued for RunFrame.
+    bool PollQuit();
 
     // The GL driver, for logs ("llvmpipe ... / 4.5 (Core Profile) Mesa ...").
     std::string RendererDescription() const;

@@ -137,6 +137,8 @@ LevelReport RunLevel(const RunOptions& o) {
         recorder.Start({.seed = o.seed, .scene = "Game", .level = o.level, .kernels = o.kernels, .bot = report.bot});
     session.LoadScene();
     session.Driver().Frames(2);
+    if (const std::string& error = session.GetEngine().FatalError(); !error.empty())
+        throw std::runtime_error("level " + std::to_string(o.level) + " cannot be played: " + error);
     if (!CornMaster::Instance())
         throw std::runtime_error("level " + std::to_string(o.level) + ": the level scene did not build (see the error above)");
     if (!session.TapStart()) throw std::runtime_error("level " + std::to_string(o.level) + ": no start button");

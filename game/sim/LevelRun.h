@@ -49,6 +49,13 @@ struct LevelReport {
     int FailedTray() const;
 };
 
+// The frame lengths a simulated run may use (--frame, a replay's
+// "frameSeconds"): shorter ones would take hours for one level.
+inline constexpr float MIN_FRAME_SECONDS = 0.001f;
+inline constexpr float MAX_FRAME_SECONDS = 0.1f;
+// Simulated seconds a level may be given before it is a timeout.
+inline constexpr float MAX_LEVEL_SECONDS = 3600.0f;
+
 struct RunOptions {
     int level = 1;
     Autopilot::Style bot = Autopilot::Style::Skilled;

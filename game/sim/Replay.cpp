@@ -1,14 +1,21 @@
 #include "game/sim/Replay.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Tray.h"
+#include "game/sim/LevelRun.h"
 #include "game/sim/StateHash.h"
+#include "zimra/levels/HCLevelConfig.h"
 #include "zimra/sdk/UIManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -44,16 +51,30 @@ json EventJson(const ReplayEvent& e) {
     return nullptr;
 }
 
-ReplayEvent EventFrom(const json& j, const std::string& where) {
-    if (!j.is_array() || j.size() < 4 || !j[0].is_number_integer() || !j[1].is_string() || !j[2].is_number())
-        Bad(where, "an input event must be [frame, kind, id, ...]");
+bool WholeNumberIn(const json& j, int64_t low, int64_t high) {
+    if (j.is_number_unsigned()) {
+        const uint64_t v = j.get<uint64_t>();
+        return high >= 0 && v <= uint64_t(high) && (low <= 0 || v >= uint64_t(low));
+    }
+    if (!j.is_number_integer()) return false;
+    const int64_t v = j.get<int64_t>();
+    return v >= low && v <= high;
+}
+
+ReplayEvent EventFrom(const json& j, int64_t frames, const std::string& where) {
+    constexpr int64_t INT_LOW = std::numeric_limits<int>::min(), INT_HIGH = std::numeric_limits<int>::max();
+    if (!j.is_array() || j.size() < 4 || !j[0].is_number_integer() || !j[1].is_string() ||
+        !WholeNumberIn(j[2], INT_LOW, INT_HIGH))
+        Bad(where, "an input event must be [frame, kind, id, ...] with a whole-number id");
+    if (!WholeNumberIn(j[0], 0, frames)) Bad(where, "an input event's frame lies outside 0..\"frames\"");
     ReplayEvent e;
     e.frame = j[0].get<int64_t>();
     e.id = j[2].get<int>();
     const std::string kind = j[1].get<std::string>();
     auto number = [&](size_t i) {
-        if (i >= j.size() || !j[i].is_number()) Bad(where, "input event field " + std::to_string(i) + " must be a number");
-        return j[i].get<float>();
+        if (i >= j.size() || !j[i].is_number() || !(std::fabs(j[i].get<double>()) <= 1e6))
+            Bad(where, "input event field " + std::to_string(i) + " must be a number within +-1e6");
+        return float(j[i].get<double>());
     };
     if (kind == "p") {
         const std::string phase = j[3].is_string() ? j[3].get<std::string>() : "";
@@ -73,6 +94,10 @@ ReplayEvent EventFrom(const json& j, const std::string& where) {
     } else if (kind == "s") {
         e.kind = ReplayEvent::Kind::Screen;
         e.position = {number(3), number(4)};
+        if (e.id < 1 || e.id > engine::Screen::MAX_SIDE || e.position.x < 1 || e.position.x > engine::Screen::MAX_SIDE ||
+            !(e.position.y > 0))
+            Bad(where, "a screen event needs a size from 1 to " + std::to_string(engine::Screen::MAX_SIDE) +
+                           " and a positive dpi");
     } else {
         Bad(where, "unknown input event kind \"" + kind + "\"");
     }
@@ -126,35 +151,61 @@ std::string Replay::ToJsonText() const {
 }
 
 Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
+    if (std::string deep = engine::JsonNestingProblem(text); !deep.empty()) Bad(where, "not a replay: " + deep);
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) Bad(where, "not a JSON object");
     if (Field<std::string>(j, "format", where, "") != FORMAT) Bad(where, "not a popcorn replay (field \"format\")");
     const int version = Field<int>(j, "version", where, 0);
     if (version != VERSION)
         Bad(where, "replay version " + std::to_string(version) + ", this program reads version " + std::to_string(VERSION));
+    auto bounded = [&](const char* key, int64_t low, int64_t high, int64_t fallback) {
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null()) return fallback;
+        if (!WholeNumberIn(*it, low, high))
+            Bad(where, std::string("field \"") + key + "\" must be a whole number from " + std::to_string(low) +
+                           " to " + std::to_string(high));
+        return it->get<int64_t>();
+    };
     Replay r;
     r.seed = Field<uint64_t>(j, "seed", where, 1);
     r.scene = Field<std::string>(j, "scene", where, "Game");
-    r.level = Field<int>(j, "level", where, 0);
-    r.kernels = Field<int>(j, "kernels", where, 0);
-    if (auto s = Field<std::vector<float>>(j, "screen", where, {}); !s.empty()) {
-        if (s.size() != 3 || s[0] < 1 || s[1] < 1) Bad(where, "field \"screen\" must be [width, height, dpi]");
+    r.level = int(bounded("level", 0, std::numeric_limits<int>::max(), 0));
+    r.kernels = int(bounded("kernels", 0, Zimra::Tech::HCLevelConfig::MAX_CORN_COUNT, 0));
+    if (auto s = Field<std::vector<double>>(j, "screen", where, {}); !s.empty()) {
+        const double side = engine::Screen::MAX_SIDE;
+        if (s.size() != 3 || !(s[0] >= 1 && s[0] <= side) || !(s[1] >= 1 && s[1] <= side) || !(s[2] > 0 && s[2] < 1e5))
+            Bad(where, "field \"screen\" must be [width, height, dpi], sides from 1 to " +
+                           std::to_string(engine::Screen::MAX_SIDE));
         r.screenWidth = int(s[0]);
         r.screenHeight = int(s[1]);
-        r.screenDpi = s[2];
+        r.screenDpi = float(s[2]);
     }
-    r.frames = Field<int64_t>(j, "frames", where, 0);
-    if (r.frames < 0) Bad(where, "field \"frames\" must not be negative");
-    r.fixedFrame = Field<float>(j, "frameSeconds", where, 0.0f);
-    r.frameLengths = Field<std::vector<float>>(j, "frameLengths", where, {});
+    r.frames = bounded("frames", 0, MAX_FRAMES, 0);
+    // Read as doubles: a number beyond float is refused, not converted.
+    const double fixedFrame = Field<double>(j, "frameSeconds", where, 0.0);
+    r.fixedFrame = fixedFrame >= MIN_FRAME_SECONDS && fixedFrame <= MAX_FRAME_SECONDS ? float(fixedFrame) : 0.0f;
+    if (fixedFrame != 0 && r.fixedFrame == 0)
+        Bad(where, "field \"frameSeconds\" must lie from " + std::to_string(MIN_FRAME_SECONDS) + " to " +
+                       std::to_string(MAX_FRAME_SECONDS) + " s");
+    if (auto it = j.find("frameLengths"); it != j.end() && it->is_array() && int64_t(it->size()) > r.frames)
+        Bad(where, "needs \"frameSeconds\" or one entry of \"frameLengths\" per frame");
+    for (double length : Field<std::vector<double>>(j, "frameLengths", where, {})) {
+        if (!(length >= 0 && length <= MAX_FRAME_LENGTH))
+            Bad(where, "a frame length must lie from 0 to " + std::to_string(int(MAX_FRAME_LENGTH)) + " s");
+        r.frameLengths.push_back(float(length));
+    }
     if (r.fixedFrame <= 0 && int64_t(r.frameLengths.size()) != r.frames)
         Bad(where, "needs \"frameSeconds\" or one entry of \"frameLengths\" per frame");
     if (auto it = j.find("input"); it != j.end()) {
         if (!it->is_array()) Bad(where, "field \"input\" must be an array");
-        for (const json& e : *it) r.input.push_back(EventFrom(e, where));
+        if (it->size() > MAX_INPUT_EVENTS)
+            Bad(where, "more than " + std::to_string(MAX_INPUT_EVENTS) + " input events");
+        r.input.reserve(it->size());
+        for (const json& e : *it) r.input.push_back(EventFrom(e, r.frames, where));
     }
     if (auto it = j.find("hashes"); it != j.end()) {
         if (!it->is_array()) Bad(where, "field \"hashes\" must be an array");
+        if (int64_t(it->size()) > r.frames) Bad(where, "more state hashes than frames");
         for (const json& h : *it) {
             ReplayHash rh;
             if (!h.is_array() || h.size() != 2 || !h[0].is_number_integer() || !h[1].is_string() ||
@@ -180,7 +231,7 @@ Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
 
 Replay Replay::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open the replay");
+    if (!in || std::filesystem::is_directory(file)) throw std::runtime_error(file.string() + ": cannot open the replay");
     std::stringstream text;
     text << in.rdbuf();
     return FromJsonText(text.str(), file.string());
@@ -188,8 +239,7 @@ Replay Replay::Load(const std::filesystem::path& file) {
 
 void Replay::Save(const std::filesystem::path& file) const {
     // Whole or not at all: written beside it, then renamed over it.
-    std::filesystem::path temp = file;
-    temp += ".tmp";
+    const std::filesystem::path temp = engine::UniqueTempPath(file);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << ToJsonText();

@@ -56,6 +56,11 @@ struct ReplayOutcome {
 struct Replay {
     static constexpr int VERSION = 1;
     static constexpr int HASH_INTERVAL = 30;
+    // What a replay file may claim (a recorded level is a few thousand
+    // frames; this is over four hours at 60 frames a second).
+    static constexpr int64_t MAX_FRAMES = 1'000'000;
+    static constexpr size_t MAX_INPUT_EVENTS = 4'000'000;
+    static constexpr float MAX_FRAME_LENGTH = 60.0f;  // seconds; the engine clamps long frames anyway
 
     uint64_t seed = 1;
     std::string scene = "Game";
@@ -80,7 +85,7 @@ struct Replay {
     static Replay Load(const std::filesystem::path& file);
     static Replay FromJsonText(const std::string& text, const std::string& where);
     std::string ToJsonText() const;
-    // Written whole (a temporary file renamed over it); throws
+    // Written whole (a uniquely named temporary file renamed over it); throws
     // std::runtime_error naming the file when it cannot be.
     void Save(const std::filesystem::path& file) const;
 };

@@ -1,6 +1,7 @@
 #include "game/sim/ReplayPlayer.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "game/popcorn/CornMaster.h"
 #include "game/sim/SimSession.h"
@@ -43,6 +44,8 @@ PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options) 
     for (int64_t frame = 1; frame <= replay.frames; ++frame) {
         FeedFrameInput(replay, frame, nextEvent);
         session.GetEngine().Tick(replay.FrameLength(frame));
+        if (const std::string& error = session.GetEngine().FatalError(); !error.empty())
+            throw std::runtime_error("the replay cannot be played: " + error);
         r.frames = frame;
         CornMaster* m = CornMaster::Instance();
         if (m && m->gameOver && endedAt == 0) endedAt = frame;

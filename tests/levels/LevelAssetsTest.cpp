@@ -62,6 +62,15 @@ TEST_F(LevelAssets, FaultsAreRefusedAtLoadWithFileAndField) {
         {"empty level entry", Read<LevelListSO>(R"({"Levels": ["levels/level1.json", null]})"),
          "test.json: Levels[1]: empty entry"},
         {"empty level list", Read<LevelListSO>(R"({"Levels": []})"), "test.json: Levels:"},
+        // Counts are bounded where they are read: more kernels than the physics
+        // world holds, or a batch loop of two billion spawns.
+        {"40,000 kernels", Read<HCLevelConfig>(R"({"cornCount": 40000})"), "test.json: cornCount:"},
+        {"a huge batch", Read<HCLevelConfig>(R"({"cornPerFrame": 2147483647})"), "test.json: cornPerFrame:"},
+        {"a count beyond int", Read<HCLevelConfig>(R"({"cornCount": 1e12})"), "test.json: cornCount:"},
+        {"nested a hundred thousand deep", [] {
+             const std::string deep = "{\"cornCount\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+             engine::AssetArchive::ReadText<HCLevelConfig>(deep, "test.json");
+         }, "test.json: malformed JSON: nested deeper than 64 levels"},
         {"loop-from past the list",
          Read<GameLevelManager::Settings>(R"({"m_GameConfig": "levels/game_config.json",
              "m_LevelListSO": "levels/level_list.json", "m_LevelsToLoopFrom": 4})"),

@@ -1,6 +1,9 @@
 // The whole road of a level through the real scene flow: splash, level scene
 // with its SDK root, build from JSON assets, completion, reload, and the
 // record on disk.
+#include <fstream>
+#include <limits>
+
 #include "LevelTestWorld.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "engine/ui/Button.h"
@@ -85,6 +88,117 @@ TEST(LevelFlow, CompletedLevelIsBuiltNextAndItsRecordReachesTheDisk) {
     engine::SceneManager::LoadScene("Level");
     EXPECT_EQ(Manager().CurrentLevelNumber(), 3);
     EXPECT_EQ(BuiltCorn(), 300);
+}
+
+void WriteSave(const std::filesystem::path& folder, const std::string& record) {
+    std::ofstream(folder / "gameData.es3") << R"({"Dummy": {"__type": "string", "value": "Dummy"},
+        "Coins": {"__type": "int", "value": 40}, "GameLevelManager_DB_Key": )" << record << "}";
+}
+
+TEST(LevelFlow, ADamagedLevelRecordStartsAtLevelOneAndKeepsTheRestOfTheSave) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"a bare number", "5"},
+        {"a record of another type", R"({"__type": "int", "value": 5})"},
+        {"null", R"({"__type": "GameLevelManager.Payload", "value": null})"},
+        {"a field missing", R"({"__type": "GameLevelManager.Payload", "value": {"CurrentLevelNumber": 3}})"},
+        {"a text for the level",
+         R"({"__type": "GameLevelManager.Payload", "value": {"CurrentLevelNumber": "3", "AtteptNumber": 1}})"},
+        {"level 0", R"({"__type": "GameLevelManager.Payload", "value": {"CurrentLevelNumber": 0, "AtteptNumber": 1}})"},
+        {"a negative level",
+         R"({"__type": "GameLevelManager.Payload", "value": {"CurrentLevelNumber": -4, "AtteptNumber": 1}})"},
+        {"beyond int",
+         R"({"__type": "GameLevelManager.Payload", "value": {"CurrentLevelNumber": 4294967298, "AtteptNumber": 1}})"},
+        {"attempt 0", R"({"__type": "GameLevelManager.Payload", "value": {"CurrentLevelNumber": 2, "AtteptNumber": 0}})"},
+    };
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(name);
+        DataFolder folder;
+        WriteSave(folder.Path(), record);
+        {
+            engine::LogCapture log;
+            Session session(folder.Path());
+            engine::SceneManager::LoadScene("Level");
+            session.driver.Frame();
+            EXPECT_TRUE(session.engine.FatalError().empty()) << session.engine.FatalError();
+            EXPECT_EQ(Manager().CurrentLevelNumber(), 1);
+            EXPECT_EQ(BuiltCorn(), 100);  // level 1 is built and played
+            EXPECT_TRUE(log.Contains("[warning]") && log.Contains("\"GameLevelManager_DB_Key\"")) << log.Text();
+            auto* db = ZimraSDK::Instance()->GetManager<DBManager>();
+            EXPECT_EQ(db->GetPayload("Coins", 0), 40);
+            ZimraSDK::Instance()->Controller()->CompleteLevel(true, 0);
+            session.engine.SendApplicationFocus(false);
+        }
+        // The good record replaced the bad one on disk.
+        Session next(folder.Path());
+        engine::SceneManager::LoadScene("Level");
+        EXPECT_EQ(Manager().CurrentLevelNumber(), 2);
+        EXPECT_EQ(BuiltCorn(), 200);
+    }
+}
+
+TEST(LevelFlow, LevelAndAttemptStopAtTheTopOfIntInsteadOfWrapping) {
+    DataFolder folder;
+    WriteSave(folder.Path(), R"({"__type": "GameLevelManager.Payload",
+                                 "value": {"CurrentLevelNumber": 2147483646, "AtteptNumber": 2147483647}})");
+    {
+        Session session(folder.Path());
+        engine::SceneManager::LoadScene("Level");
+        session.driver.Frame();
+        auto* controller = ZimraSDK::Instance()->Controller();
+        for (int i = 0; i < 3; ++i) controller->CompleteLevel(true, 0);
+        controller->CompleteLevel(false, 0);
+        EXPECT_EQ(Manager().CurrentLevelNumber(), std::numeric_limits<int>::max());
+        EXPECT_EQ(Manager().AttemptNumber(), std::numeric_limits<int>::max());
+        session.engine.SendApplicationFocus(false);
+    }
+    // The next start plays that level (the list loops) instead of being stuck.
+    engine::LogCapture log;
+    Session next(folder.Path());
+    engine::SceneManager::LoadScene("Level");
+    next.driver.Frame();
+    EXPECT_EQ(Manager().CurrentLevelNumber(), std::numeric_limits<int>::max());
+    EXPECT_NE(Manager().CurrentLevelConfig(), nullptr);
+    EXPECT_FALSE(log.Contains("[warning]")) << log.Text();
+}
+
+TEST(LevelFlow, ALevelOrSceneThatCannotBeBuiltIsAFatalErrorSayingWhy) {
+    struct Case {
+        const char* name;
+        bool brokenList;  // the level list itself does not load (the scene build fails)
+        const char* says;
+    };
+    for (const Case& c : {Case{"an empty level list entry", false, "Level 1 could not be built: GameLevelManager: level list entry 1 is empty"},
+                          Case{"a level file that does not load", true, "Building scene \"BrokenLevel\" failed"}}) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        Session session(folder.Path());
+        session.engine.SetStrict(false);  // the program's own mode: logged, and the host stops
+        engine::LogCapture log;
+        const bool brokenList = c.brokenList;
+        engine::SceneManager::AddToBuildList("BrokenLevel", [brokenList](engine::Scene&) {
+            ZimraSDK::Build([brokenList](ZimraSDK& root) {
+                root.m_InitOnAwake = true;
+                root.AddManagerOfType<DBManager>();
+                root.AddManagerOfType<EventManager>();
+                auto* levels = root.AddManagerOfType<GameLevelManager>();
+                levels->Configure(*engine::Assets::Load<GameLevelManager::Settings>("levels/level_flow.json"));
+                levels->m_ScenesToHandleLoad = {"BrokenLevel"};
+                levels->m_LevelsToLoopFrom = 1;
+                if (brokenList) {
+                    levels->m_LevelListSO = engine::Assets::Load<LevelListSO>("levels/list_with_bad_level.json");
+                } else {
+                    auto list = std::make_shared<LevelListSO>();
+                    list->Levels.resize(1);
+                    levels->m_LevelListSO = list;
+                }
+                root.RefreshManagersList();
+            });
+        });
+        engine::SceneManager::LoadScene("BrokenLevel");
+        session.driver.Frame();
+        EXPECT_NE(session.engine.FatalError().find(c.says), std::string::npos)
+            << session.engine.FatalError() << "\n" << log.Text();
+    }
 }
 
 } // namespace

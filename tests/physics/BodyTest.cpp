@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 #include "ContactRecorder.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,6 +14,60 @@ using namespace phystest;
 namespace {
 
 class Bodies : public ::testing::Test, public PhysicsFixture {};
+
+// The sweep-and-prune broadphase has a fixed handle array: one body or
+// collider more than it holds is refused with an error, never written past it.
+TEST_F(Bodies, NothingBeyondTheBroadphaseCapacityEntersTheWorld) {
+    engine.SetStrict(true);
+    EXPECT_EQ(PhysicsSettings{}.maxObjects, 32000);  // the game's; a small one keeps the test quick
+    PhysicsSettings settings = Physics::Settings();
+    settings.maxObjects = 300;
+    Physics::ApplySettings(settings);
+    const int capacity = 300;
+    std::vector<GameObject*> objects;
+    objects.reserve(size_t(capacity));
+    for (int i = 0; i < capacity; ++i) {
+        GameObject* go = GameObject::Create("Kernel");
+        go->GetTransform()->SetPosition({float(i % 20) * 2.0f - 20.0f, 0, float(i / 20) * 2.0f - 20.0f});
+        // Bodies, and statics and triggers without a body: each takes a handle.
+        if (i % 3 == 0) go->AddComponent<Rigidbody>();
+        else go->AddComponent<SphereCollider>(0.5f)->SetTrigger(i % 3 == 2);
+        objects.push_back(go);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> add;
+    };
+    const Case cases[] = {
+        {"a body", [](GameObject* go) { go->AddComponent<Rigidbody>(); }},
+        {"a static collider", [](GameObject* go) { go->AddComponent<BoxCollider>(Vector3(1)); }},
+        {"a trigger", [](GameObject* go) { go->AddComponent<BoxCollider>(Vector3(1))->SetTrigger(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* extra = GameObject::Create("OneTooMany");
+        try {
+            c.add(extra);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::length_error& error) {
+            EXPECT_NE(std::string(error.what()).find("The physics world is full (300"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("OneTooMany"), std::string::npos) << error.what();
+        }
+        DestroyImmediate(extra);
+    }
+    driver.Frame();  // the world still steps
+
+    // A collider on a body adds no handle of its own; a freed handle is free again.
+    objects[0]->AddComponent<SphereCollider>(0.5f);
+    DestroyImmediate(objects[1]);
+    GameObject* again = GameObject::Create("Again");
+    again->AddComponent<Rigidbody>();
+    again->AddComponent<SphereCollider>(0.5f);
+    driver.Frame();
+    // Nor can the capacity shrink below what the world holds.
+    settings.maxObjects = 10;
+    EXPECT_THROW(Physics::ApplySettings(settings), std::length_error);
+}
 
 TEST_F(Bodies, DragFollowsTheDocumentedRule) {
     GameObject* go = Ball("Ball", {0, 0, 0}, 0.1f, false);

@@ -8,7 +8,7 @@
 
 namespace engine::test {
 
-enum class FsCall { Open, Write, Sync, Close, Rename, SyncFolder };
+enum class FsCall { Open, Write, Sync, Close, Rename, SyncFolder, Read };
 
 class FaultyFileSystem final : public IFileSystem {
 public:
@@ -64,6 +64,8 @@ public:
         return m_Real.SyncFolder(folder);
     }
     std::error_code ReadAll(const std::filesystem::path& file, std::string& content) override {
+        // Only files that exist fail: a missing one stays missing.
+        if (m_Real.Exists(file) && Fails(FsCall::Read)) return m_Error;
         return m_Real.ReadAll(file, content);
     }
     std::error_code Remove(const std::filesystem::path& file) override { return m_Real.Remove(file); }

@@ -55,7 +55,7 @@ TEST_P(SaveFileFaultTest, KeepsThePreviousContent) {
     reopened.ReadFromDisk();
     EXPECT_EQ(reopened.Load<int>("generation"), fault.generationAfter);
     EXPECT_EQ(reopened.Load<std::string>("padding").size(), 5000u);
-    EXPECT_FALSE(std::filesystem::exists(folder / "gameData.es3.tmp"));
+    EXPECT_TRUE(folder.EntriesContaining(".tmp").empty());
     EXPECT_TRUE(folder.EntriesContaining("corrupt").empty());
 
     // Once the disk recovers, the in-memory copy still commits.

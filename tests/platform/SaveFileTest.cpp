@@ -120,7 +120,7 @@ TEST_F(SaveFileTest, ReadingWithAnotherTypeNamesTheKeyAndBothTypes) {
     const std::vector<Case> cases = {
         {[&] { (void)file.Load<int>("level"); }, "level", "GameLevelManager.Payload", "int"},
         {[&] { (void)file.Load<std::string>("count"); }, "count", "int", "string"},
-        {[&] { (void)file.Load<SettingsPayload>("level", SettingsPayload {}); }, "level",
+        {[&] { (void)file.Load<SettingsPayload>("level"); }, "level",
          "GameLevelManager.Payload", "SettingsManager.Payload"},
         {[&] { (void)file.Load<float>("count"); }, "count", "int", "float"},
         {[&] { (void)file.Load<LevelPayload>("text"); }, "text", "string", "GameLevelManager.Payload"},

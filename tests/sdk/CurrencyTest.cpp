@@ -1,5 +1,7 @@
 // Currency balances: stored preferences at every change, the panel label,
 // notifications, overdrafts and the debug key.
+#include <limits>
+
 #include "SdkSession.h"
 
 #include "zimra/sdk/CurrencyManager.h"
@@ -65,6 +67,29 @@ TEST_F(CurrencyTest, EveryChangeIsFlushedAtOnceLabelledAndNotified) {
     EXPECT_EQ(currency->GetCurrencyCount(Currency::Coin), 12000);
     EXPECT_EQ(currency->GetCurrencyCount(Currency::Star), 1500);
     EXPECT_EQ(panel->text, "12000");
+}
+
+TEST_F(CurrencyTest, BalancesStopAtTheEndsOfIntInsteadOfWrapping) {
+    constexpr int TOP = std::numeric_limits<int>::max(), BOTTOM = std::numeric_limits<int>::min();
+    struct Case {
+        int start;
+        bool add;
+        int amount, expected;
+    };
+    const Case cases[] = {
+        {TOP - 5, true, 10, TOP},          {TOP, true, 1, TOP},
+        {TOP - 5, true, 5, TOP},           {BOTTOM + 3, false, 10, BOTTOM},
+        {0, false, BOTTOM, TOP},           {5, true, BOTTOM, BOTTOM + 5},
+        {BOTTOM, true, -1, BOTTOM},        {-7, false, TOP, BOTTOM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + (c.add ? " + " : " - ") + std::to_string(c.amount));
+        currency->SetCurrencyCount(Currency::Coin, c.start);
+        if (c.add) currency->IncrementCurrencyCountBy(Currency::Coin, c.amount);
+        else currency->ReduceCurrencyCountBy(Currency::Coin, c.amount);
+        EXPECT_EQ(currency->GetCurrencyCount(Currency::Coin), c.expected);
+        EXPECT_EQ(Stored(Currency::Coin), c.expected);
+    }
 }
 
 TEST_F(CurrencyTest, TheCKeyAddsTenCoinsAndThePanelCanHide) {

@@ -54,7 +54,9 @@ TEST_F(DBTest, RecordsAreStoredAndReadAsCopies) {
     EXPECT_EQ(db->GetPayload("progress", Progress{}).Stars.size(), 2u);
     db->SetPayload("count", 5);
     EXPECT_EQ(db->GetPayload("count", 0), 5);
-    EXPECT_THROW(db->GetPayload("count", Progress{}), engine::SaveTypeMismatch);
+    // Read as another type: set aside with a warning, and the default given.
+    EXPECT_EQ(db->GetPayload("count", Progress{7, {}}).Level, 7);
+    EXPECT_FALSE(db->HasKey("count"));
 }
 
 TEST_F(DBTest, OnlyTheCommitPointsReachTheDisk) {

@@ -87,4 +87,53 @@ TEST(ReplayFileTest, BadFilesNameTheFileAndWhatIsWrong) {
     EXPECT_THROW(Replay::Load("/nonexistent/folder/x.replay"), std::runtime_error);
 }
 
+TEST(ReplayFileTest, CountsAReplayClaimsAreBoundedWhereTheyAreRead) {
+    Replay fixed = Sample();
+    fixed.frameLengths.clear();
+    fixed.fixedFrame = 0.02f;
+    const std::string good = fixed.ToJsonText();
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        size_t at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return s.replace(at, from.size(), to);
+    };
+    EXPECT_NO_THROW(Replay::FromJsonText(good, "good.replay"));
+    struct Case {
+        std::string text, expected;
+    } cases[] = {
+        {with("\"frames\":3", "\"frames\":1000000000000"), "field \"frames\" must be a whole number from 0 to 1000000"},
+        {with("\"frames\":3", "\"frames\":-1"), "field \"frames\""},
+        {with("\"kernels\":150", "\"kernels\":40000"), "field \"kernels\" must be a whole number from 0 to 10000"},
+        {with("\"kernels\":150", "\"kernels\":1.5"), "field \"kernels\""},
+        {with("\"level\":3", "\"level\":-2"), "field \"level\""},
+        {with("\"frameSeconds\":0.019999999552965164", "\"frameSeconds\":1e-9"), "field \"frameSeconds\" must lie"},
+        {with("\"frameSeconds\":0.019999999552965164", "\"frameSeconds\":1e39"), "field \"frameSeconds\""},
+        {with("\"screen\":[1080,1920,320.0]", "\"screen\":[100000,1920,320.0]"), "field \"screen\""},
+        {with("\"screen\":[1080,1920,320.0]", "\"screen\":[1080,1920,-1]"), "field \"screen\""},
+        {with("[1,\"p\",0,", "[99,\"p\",0,"), "an input event's frame lies outside"},
+        {with("[1,\"p\",0,", "[1,\"p\",1e30,"), "whole-number id"},
+        {with("[3,\"s\",720,", "[3,\"s\",100000,"), "a screen event needs a size"},
+        {with("360.25", "1e30"), "must be a number within"},
+        {with("[[3,\"fedcba9876543210\"]]", "[[3,\"fedcba9876543210\"],[3,\"fedcba9876543210\"],"
+                                            "[3,\"fedcba9876543210\"],[3,\"fedcba9876543210\"]]"),
+         "more state hashes than frames"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Replay::FromJsonText(c.text, "bad.replay");
+            ADD_FAILURE() << "accepted: " << c.expected;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    // Per-frame lengths: one each, none negative or beyond a minute.
+    Replay perFrame = Sample();
+    perFrame.frameLengths[1] = -1.0f;
+    EXPECT_THROW(Replay::FromJsonText(perFrame.ToJsonText(), "bad.replay"), std::runtime_error);
+    perFrame.frameLengths[1] = 1e30f;
+    EXPECT_THROW(Replay::FromJsonText(perFrame.ToJsonText(), "bad.replay"), std::runtime_error);
+}
+
 } // namespace

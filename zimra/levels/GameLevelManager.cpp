@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "zimra/levels/LevelLoop.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/EventManager.h"
@@ -55,9 +58,17 @@ void GameLevelManager::OnDisable() {
 void GameLevelManager::ReadRecord() { m_CurrentPayload = m_DBManager->GetPayload(DBKey(), DefaultPayload()); }
 
 void GameLevelManager::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+    if (!m_DBManager) return;  // Init did not run: the SDK could not start (a fatal error is reported)
     ReadRecord();
-    if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) != m_ScenesToHandleLoad.end())
+    if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) == m_ScenesToHandleLoad.end())
+        return;
+    try {
         HandleSceneLoadInternal();
+    } catch (...) {
+        engine::Engine::Get().ReportFatalError("Level " + std::to_string(CurrentLevelNumber()) +
+                                               " could not be built: " + engine::CurrentExceptionText());
+        throw;
+    }
 }
 
 void GameLevelManager::HandleSceneLoadInternal() {
@@ -88,10 +99,10 @@ void GameLevelManager::Announce(engine::Transform* levelRoot) {
 void GameLevelManager::OnCompleteLevel(bool success, int) {
     if (success) {
         StatsPublisher::LevelSuccess(CurrentLevelNumber(), "Level");
-        m_CurrentPayload.CurrentLevelNumber += 1;
+        m_CurrentPayload.CurrentLevelNumber = engine::Mathf::SaturatingAdd(m_CurrentPayload.CurrentLevelNumber, 1);
     } else {
         StatsPublisher::LevelFail(CurrentLevelNumber(), "Level");
-        m_CurrentPayload.AtteptNumber += 1;
+        m_CurrentPayload.AtteptNumber = engine::Mathf::SaturatingAdd(m_CurrentPayload.AtteptNumber, 1);
     }
     m_DBManager->SetPayload(DBKey(), m_CurrentPayload);
 }

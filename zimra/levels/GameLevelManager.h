@@ -32,6 +32,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/SaveTypeTag.h"
 #include "zimra/levels/AssetRef.h"
 #include "zimra/levels/GameConfig.h"
 #include "zimra/levels/HCLevelConfig.h"
@@ -51,6 +52,11 @@ public:
         int AtteptNumber = 1;
         static constexpr std::string_view SAVE_TYPE_TAG = "GameLevelManager.Payload";
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Payload, CurrentLevelNumber, AtteptNumber)
+        // Both count from 1 (and stop at the top of int rather than wrap).
+        void CheckLimits(engine::SaveLimits& limits) const {
+            limits.AtLeast("CurrentLevelNumber", CurrentLevelNumber, 1);
+            limits.AtLeast("AtteptNumber", AtteptNumber, 1);
+        }
     };
 
     struct Settings {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
+
 #include "zimra/sdk/StatsPublisher.h"
 
 namespace Zimra::Tech {
@@ -18,7 +20,7 @@ void HCController::OnCompleteLevel(bool success, int currencyCollected) {
         return;
     }
     StatsPublisher::LevelSuccess(CurrentLevelNumber(), "Level");
-    m_Payload.CurrentLevelNumber += 1;
+    m_Payload.CurrentLevelNumber = engine::Mathf::SaturatingAdd(m_Payload.CurrentLevelNumber, 1);
     m_CurrencyCollectedInLevel = currencyCollected;
     // An override index replays an earlier level in memory; what is stored
     // must not fall behind the progress already saved.

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/platform/SaveTypeTag.h"
 #include "zimra/levels/BaseGameController.h"
 #include "zimra/levels/HCLevelConfig.h"
 #include "zimra/levels/SplineComponent.h"
@@ -24,6 +25,7 @@ public:
         int CurrentLevelNumber = 1;
         static constexpr std::string_view SAVE_TYPE_TAG = "HCController.Payload";
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Payload, CurrentLevelNumber)
+        void CheckLimits(engine::SaveLimits& limits) const { limits.AtLeast("CurrentLevelNumber", CurrentLevelNumber, 1); }
     };
 
     static constexpr std::string_view DEFAULT_HC_CONTROLLER_PAYLOAD_KEY = "DEFAULT_HC_CONTROLLER_PAYLOAD_KEY";

@@ -44,8 +44,8 @@ void HCLevelConfig::Configuration::Describe(engine::AssetArchive& a) {
 
 void HCLevelConfig::Describe(engine::AssetArchive& a) {
     a.Optional("m_GameConfig", m_GameConfig);
-    a.Optional("cornCount", cornCount, {.min = 0});
-    a.Optional("cornPerFrame", cornPerFrame, {.min = 1});
+    a.Optional("cornCount", cornCount, {.min = 0, .max = MAX_CORN_COUNT});
+    a.Optional("cornPerFrame", cornPerFrame, {.min = 1, .max = MAX_CORN_COUNT});
     a.Optional("cornPool", cornPool, {.minCount = 1});
     a.Optional("LevelObjectConfigurations", LevelObjectConfigurations);
     a.Optional("NavMeshData", NavMeshData);

@@ -49,6 +49,11 @@ public:
         void Describe(engine::AssetArchive& a);
     };
 
+    // Shipped levels have 720 kernels, the benchmarks up to 5,000; the
+    // physics world holds 32,000 bodies. A level file asking for more is
+    // refused at load (so is a batch larger than that).
+    static constexpr int MAX_CORN_COUNT = 10000;
+
     int cornCount = 720;
     int cornPerFrame = 2;
     std::string cornPool = "Corn1";

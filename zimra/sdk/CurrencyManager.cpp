@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Math.h"
 
 #include "zimra/sdk/SdkPlatform.h"
 
@@ -31,11 +32,11 @@ int CurrencyManager::GetCurrencyCount(Bindings::Currency currency) const {
 void CurrencyManager::SetCurrencyCount(Bindings::Currency currency, int value) { Change(currency, value); }
 
 void CurrencyManager::IncrementCurrencyCountBy(Bindings::Currency currency, int value) {
-    Change(currency, GetCurrencyCount(currency) + value);
+    Change(currency, engine::Mathf::SaturatingAdd(GetCurrencyCount(currency), value));
 }
 
 void CurrencyManager::ReduceCurrencyCountBy(Bindings::Currency currency, int value) {
-    Change(currency, GetCurrencyCount(currency) - value);
+    Change(currency, engine::Mathf::SaturatingSubtract(GetCurrencyCount(currency), value));
 }
 
 void CurrencyManager::Change(Bindings::Currency currency, int value) {

@@ -4,7 +4,8 @@
 // currency's name ("...Coin"). Every change updates the balance, writes and
 // flushes the stored preferences at once, writes the default currency's
 // balance into the panel's label (plain decimal), then raises
-// OnCurrencyUpdated. Overdrafts are not refused: callers check first.
+// OnCurrencyUpdated. Overdrafts are not refused: callers check first. A
+// balance is held at the ends of int rather than overflowing.
 // The C key adds 10 of the default currency (a development shortcut).
 #include <map>
 #include <string>

@@ -15,8 +15,12 @@
 //     };
 //
 // A damaged save file is set aside beside the original (logged with its
-// path) and play goes on from the backup copy or from defaults. Using the
-// store before Init is a usage error (std::logic_error).
+// path) and play goes on from the backup copy or from defaults; a damaged
+// record alone (another type, a missing field, a number out of its range)
+// is set aside the same way and GetPayload gives its default (see
+// engine/platform/SaveFile.h). A save file that cannot be read makes Init
+// throw engine::FileReadError, leaving the file as it is. Using the store
+// before Init is a usage error (std::logic_error).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,8 +47,8 @@ public:
         if constexpr (std::is_convertible_v<T, std::string_view>) store.Save(key, std::string_view(payload));
         else store.Save(key, payload);
     }
-    // The stored value, or defaultVal (which is not stored) when the key is absent.
-    // A key read as another type than it holds throws engine::SaveTypeMismatch.
+    // The stored value, or defaultVal (which is not stored) when the key is
+    // absent or its record is damaged (set aside with a warning naming the key).
     template <engine::SaveValue T>
     T GetPayload(std::string_view key, const T& defaultVal) const {
         return Store("GetPayload", key).Load<T>(key, defaultVal);

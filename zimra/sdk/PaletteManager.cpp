@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Math.h"
 #include "zimra/sdk/Constants.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/SdkPlatform.h"
@@ -58,7 +59,7 @@ void PaletteManager::ApplyPaletteFor(PaletteWorld world) {
 
 void PaletteManager::IncrementPaletteFor(PaletteWorld world) {
     WorldToPayloadConfig& saved = m_Payload.WorldToPayloadConfigDict[world];
-    saved.AppliedPaletteCount += 1;
+    saved.AppliedPaletteCount = engine::Mathf::SaturatingAdd(saved.AppliedPaletteCount, 1);
     saved.CurrentPaletteIndex = currentPaletteIndex;
     m_DBManager->SetPayload(PaletteManager_Payload, m_Payload);
 }

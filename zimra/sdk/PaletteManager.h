@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/platform/SaveTypeTag.h"
 
 #include "zimra/sdk/Bindings.h"
 #include "zimra/sdk/IZimraManager.h"
@@ -50,6 +51,12 @@ public:
                                                                              {PaletteWorld::SET_2, {}}};
         static constexpr std::string_view SAVE_TYPE_TAG = "PaletteManager.Payload";
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Payload, WorldToPayloadConfigDict)
+        void CheckLimits(engine::SaveLimits& limits) const {
+            for (const auto& [world, config] : WorldToPayloadConfigDict) {
+                limits.AtLeast("CurrentPaletteIndex", config.CurrentPaletteIndex, 0);
+                limits.AtLeast("AppliedPaletteCount", config.AppliedPaletteCount, 0);
+            }
+        }
     };
 
     // Authored.

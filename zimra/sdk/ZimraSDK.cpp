@@ -29,8 +29,19 @@ void ZimraSDK::Setup() {
 }
 
 void ZimraSDK::Init() {
-    for (const auto& entry : m_Managers.Ordered())
-        if (IZimraManager* manager = entry.Get()) manager->Init();
+    for (const auto& entry : m_Managers.Ordered()) {
+        IZimraManager* manager = entry.Get();
+        if (!manager) continue;
+        try {
+            manager->Init();
+        } catch (...) {
+            // Managers later in the order rely on this one: nothing can be played.
+            auto* component = dynamic_cast<engine::Component*>(manager);
+            engine::Engine::Get().ReportFatalError("ZimraSDK: " + (component ? component->ClassName() : std::string("a manager")) +
+                                                   ".Init failed: " + engine::CurrentExceptionText());
+            throw;
+        }
+    }
 }
 
 std::vector<IZimraManager*> ZimraSDK::OrderedManagers() const {
