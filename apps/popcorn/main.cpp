@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowApp.h"
 #include "game/content/Scenes.h"
+#include "game/drawing/DrawingBot.h"
 #include "game/popcorn/AutoplayInput.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Finish.h"
@@ -226,12 +227,24 @@ int RunGameHeadless(Engine& engine, const Options& options) {
     return 0;
 }
 
+// --autoplay in the drawing board: its bot draws each puzzle's chute.
+std::optional<Popcorn::Drawing::DrawingBot> DrawingPilot(const Options& options) {
+    if (!options.autoplay || options.scene != Popcorn::Content::DRAWING_BOARD_SCENE) return std::nullopt;
+    return Popcorn::Drawing::DrawingBot(*options.autoplay == Popcorn::Autopilot::Style::Idle
+                                            ? Popcorn::Drawing::DrawingBot::Style::Idle
+                                            : Popcorn::Drawing::DrawingBot::Style::Skilled);
+}
+
 // A scene other than the level scene, headless: it runs its frames and
 // stops (its bot plays it in popcorn-sim --scene).
 int RunSceneHeadless(Engine& engine, const Options& options) {
     const int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
     HeadlessDriver driver(engine);
-    driver.Frames(frames);
+    std::optional<Popcorn::Drawing::DrawingBot> drawing = DrawingPilot(options);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (drawing) drawing->Feed();
+        driver.Frame();
+    }
     Log::Info("Scene " + options.scene + " ran " + std::to_string(frames) + " frames headless");
     engine.SendApplicationQuit();
     return 0;
@@ -240,7 +253,8 @@ int RunSceneHeadless(Engine& engine, const Options& options) {
 int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
     const float step = 1.0f / 60.0f;
     std::optional<Popcorn::AutoplayInput> input;
-    if (options.autoplay) input.emplace(Popcorn::Autopilot(*options.autoplay));
+    std::optional<Popcorn::Drawing::DrawingBot> drawing = DrawingPilot(options);
+    if (options.autoplay && !drawing) input.emplace(Popcorn::Autopilot(*options.autoplay));
     if (options.fastForward > 0) {
         // Undrawn: the renderer gets no backend while the clock races ahead.
         Renderer& renderer = Renderer::Get();
@@ -248,6 +262,7 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
         renderer.SetBackend(nullptr);
         while (Time::time() < options.fastForward) {
             if (input) input->Feed();
+            if (drawing) drawing->Feed();
             engine.Tick(step);
         }
         renderer.SetBackend(backend);
@@ -258,6 +273,7 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
     int result = 0;
     for (int frame = 0;; ++frame) {
         if (input) input->Feed();
+        if (drawing) drawing->Feed();
         if (!app.RunFrame(options.fixedStep ? step : dt)) break;
         const bool lastFrame = options.window.frames > 0 && frame + 1 >= options.window.frames;
         if (lastFrame && !options.window.screenshot.empty()) {
