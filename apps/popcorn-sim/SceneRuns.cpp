@@ -6,7 +6,7 @@ namespace popcornsim {
 
 std::span<const SceneRun> SceneRuns() {
     static const std::vector<SceneRun> runs = {
-        // {"ForwardStack", RunForwardStack},
+        {"DrawingBoard", RunDrawingBoard},
     };
     return runs;
 }

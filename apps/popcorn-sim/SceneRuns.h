@@ -14,4 +14,6 @@ struct SceneRun {
 
 std::span<const SceneRun> SceneRuns();
 
+int RunDrawingBoard(const Options& o);
+
 } // namespace popcornsim

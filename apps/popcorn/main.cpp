@@ -23,6 +23,7 @@
 #include "game/content/ErrorScreen.h"
 #include "game/content/LevelChoice.h"
 #include "game/content/Scenes.h"
+#include "game/drawing/DrawingBot.h"
 #include "game/popcorn/AutoplayInput.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Finish.h"
@@ -256,12 +257,22 @@ int RunGameHeadless(Engine& engine, const Options& options) {
     return 0;
 }
 
+// --autoplay in the drawing board: its bot draws each puzzle's chute.
+std::optional<Popcorn::Drawing::DrawingBot> DrawingPilot(const Options& options) {
+    if (!options.autoplay || options.scene != Popcorn::Content::DRAWING_BOARD_SCENE) return std::nullopt;
+    return Popcorn::Drawing::DrawingBot(*options.autoplay == Popcorn::Autopilot::Style::Idle
+                                            ? Popcorn::Drawing::DrawingBot::Style::Idle
+                                            : Popcorn::Drawing::DrawingBot::Style::Skilled);
+}
+
 // A scene other than the level scene, headless: it runs its frames and
 // stops (its bot plays it in popcorn-sim --scene).
 int RunSceneHeadless(Engine& engine, const Options& options) {
     const int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
     HeadlessDriver driver(engine);
+    std::optional<Popcorn::Drawing::DrawingBot> drawing = DrawingPilot(options);
     for (int frame = 0; frame < frames; ++frame) {
+        if (drawing) drawing->Feed();
         driver.Frame();
         if (!engine.FatalError().empty()) return StopHeadless(engine, engine.FatalError());
     }
@@ -273,7 +284,8 @@ int RunSceneHeadless(Engine& engine, const Options& options) {
 int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
     const float step = 1.0f / 60.0f;
     std::optional<Popcorn::AutoplayInput> input;
-    if (options.autoplay) input.emplace(Popcorn::Autopilot(*options.autoplay));
+    std::optional<Popcorn::Drawing::DrawingBot> drawing = DrawingPilot(options);
+    if (options.autoplay && !drawing) input.emplace(Popcorn::Autopilot(*options.autoplay));
     if (options.fastForward > 0) {
         // Undrawn: the renderer gets no backend while the clock races ahead.
         Renderer& renderer = Renderer::Get();
@@ -282,6 +294,7 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
         for (int frame = 0; Time::time() < options.fastForward && engine.FatalError().empty(); ++frame) {
             if (frame % 64 == 0 && app.PollQuit()) break;
             if (input) input->Feed();
+            if (drawing) drawing->Feed();
             engine.Tick(step);
         }
         renderer.SetBackend(backend);
@@ -301,6 +314,7 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
             result = 1;
         }
         if (input) input->Feed();
+        if (drawing) drawing->Feed();
         if (!app.RunFrame(options.fixedStep ? step : dt)) break;
         const bool lastFrame = options.window.frames > 0 && frame + 1 >= options.window.frames;
         if (lastFrame && !options.window.screenshot.empty()) {
