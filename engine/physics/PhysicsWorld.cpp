@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/SweptDynamicsWorld.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -46,31 +49,7 @@ namespace engine::detail {
 
 namespace {
 
-constexpr int KIND_OBJECT = 0;  // user index = collider slot
-constexpr int KIND_BODY = 1;    // user index = body slot
 constexpr int POOL_SIZE = 32768;
-
-btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-Vector3 FromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-Quaternion FromBt(const btQuaternion& q) { return Quaternion(float(q.w()), float(q.x()), float(q.y()), float(q.z())); }
-
-float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
-
-bool SamePose(const btTransform& a, const btTransform& b) {
-    if ((a.getOrigin() - b.getOrigin()).length2() > 1e-12) return false;
-    btQuaternion qa = a.getRotation(), qb = b.getRotation();
-    return std::fabs(std::fabs(qa.dot(qb)) - 1.0) < 1e-9;
-}
-
-bool IsIdentity(const btTransform& t) { return SamePose(t, btTransform::getIdentity()); }
-
-// The version a transform has now, leaving it clean: a transform only bumps its
-// version when it goes from clean to dirty, so whoever tracks one must read it.
-uint64_t Consume(const Transform* t) {
-    (void)t->LocalToWorldMatrix();
-    return t->ChangeVersion();
-}
 
 struct AabbCollector : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>* out;
@@ -79,174 +58,6 @@ struct AabbCollector : btBroadphaseAabbCallback {
         out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
-};
-
-// Continuous collision as Bullet does it, with two changes: candidates come
-// from the body's broadphase pairs (its box already covers the step's motion;
-// the sweep-and-prune broadphase has no tree to cast through, and casting
-// through all of it costs a convex cast per object), and a body already
-// touching a static or kinematic object is still swept against it. Bullet skips any object the body already
-// touches, so a kernel rolling on the ladle's floor would pass through its
-// wall; sweeps moving along or away from a surface are ignored anyway.
-class CrowdDynamicsWorld : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-        SweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to, btOverlappingPairCache* pairs,
-                      btManifoldArray* scratch)
-            : ClosestConvexResultCallback(from, to), m_me(me), m_pairCache(pairs), m_scratch(scratch) {}
-        btCollisionObject* m_me;
-        btOverlappingPairCache* m_pairCache;
-        btManifoldArray* m_scratch;
-        btScalar m_allowedPenetration = 0;
-
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (other == m_me) return false;
-            if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
-            if (!m_pairCache->needsBroadphaseCollision(proxy, m_me->getBroadphaseHandle())) return false;
-            if (!other->hasContactResponse()) return false;
-            if (other->isStaticOrKinematicObject()) return true;
-            // Between two moving bodies keep Bullet's rule: no sweep once touching.
-            if (btBroadphasePair* pair = m_pairCache->findPair(m_me->getBroadphaseHandle(), proxy))
-                if (pair->m_algorithm) {
-                    btManifoldArray& manifolds = *m_scratch;
-                    manifolds.resize(0);
-                    pair->m_algorithm->getAllContactManifolds(manifolds);
-                    for (int i = 0; i < manifolds.size(); ++i)
-                        if (manifolds[i]->getNumContacts() > 0) return false;
-                }
-            return true;
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-            if (r.m_hitCollisionObject == m_me || !r.m_hitCollisionObject->hasContactResponse()) return 1;
-            // No time of impact for motion along or away from the surface.
-            btVector3 motion = m_convexToWorld - m_convexFromWorld;
-            if (r.m_hitNormalLocal.dot(motion) >= -m_allowedPenetration) return 1;
-            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-        }
-    };
-
-    // Boxes of bodies that will be swept reach over this step's motion (Bullet
-    // covers the last step's), so the sweep finds its candidates among the pairs.
-    void updateAabbs() override {
-        const btScalar dt = getDispatchInfo().m_timeStep;
-        const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* co = m_collisionObjects[i];
-            if (!co->isActive() || !co->getBroadphaseHandle()) continue;
-            btVector3 mn, mx;
-            co->getCollisionShape()->getAabb(co->getWorldTransform(), mn, mx);
-            mn -= pad;
-            mx += pad;
-            if (co->getInternalType() == btCollisionObject::CO_RIGID_BODY && !co->isStaticOrKinematicObject()) {
-                auto* body = static_cast<btRigidBody*>(co);
-                btVector3 pmn, pmx;
-                co->getCollisionShape()->getAabb(co->getInterpolationWorldTransform(), pmn, pmx);
-                mn.setMin(pmn - pad);
-                mx.setMax(pmx + pad);
-                btVector3 motion = body->getLinearVelocity() * dt;
-                if (body->getCcdSquareMotionThreshold() > 0 && motion.length2() > body->getCcdSquareMotionThreshold()) {
-                    mn.setMin(mn + motion);
-                    mx.setMax(mx + motion);
-                }
-            }
-            if ((mx - mn).length2() < btScalar(1e12)) getBroadphase()->setAabb(co->getBroadphaseHandle(), mn, mx, getDispatcher());
-        }
-    }
-
-    // Bullet would also sweep every fast body through the whole broadphase
-    // here to add speculative contacts; the clamped integration below keeps
-    // fast bodies out of walls without that.
-    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
-
-    void integrateTransforms(btScalar timeStep) override {
-        // Bodies moving far enough this step to be swept.
-        m_Sweeping.clear();
-        btTransform predicted;
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            body->setHitFraction(1.f);
-            body->setUserIndex3(-1);
-            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-            if (!getDispatchInfo().m_useContinuous || body->getCcdSquareMotionThreshold() <= 0 ||
-                !body->getCollisionShape()->isConvex())
-                continue;
-            body->predictIntegratedTransform(timeStep, predicted);
-            btScalar motion2 = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
-            if (body->getCcdSquareMotionThreshold() < motion2) {
-                body->setUserIndex3(int(m_Sweeping.size()));
-                m_Sweeping.push_back(body);
-            }
-        }
-        // Their candidates: the broadphase box of a moving body already covers
-        // its motion, so whatever it may hit is among its pairs.
-        m_Candidates.clear();
-        if (!m_Sweeping.empty()) {
-            btBroadphasePairArray& pairs = getBroadphase()->getOverlappingPairCache()->getOverlappingPairArray();
-            for (int i = 0; i < pairs.size(); ++i) {
-                auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-                auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-                if (o0->getUserIndex3() >= 0 && o0->getInternalType() == btCollisionObject::CO_RIGID_BODY)
-                    m_Candidates.push_back({o0->getUserIndex3(), o1});
-                if (o1->getUserIndex3() >= 0 && o1->getInternalType() == btCollisionObject::CO_RIGID_BODY)
-                    m_Candidates.push_back({o1->getUserIndex3(), o0});
-            }
-            std::sort(m_Candidates.begin(), m_Candidates.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
-        }
-        size_t next = 0;
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-            body->predictIntegratedTransform(timeStep, predicted);
-            int k = body->getUserIndex3();
-            if (k >= 0) {
-                while (next < m_Candidates.size() && m_Candidates[next].first < k) ++next;
-                size_t end = next;
-                while (end < m_Candidates.size() && m_Candidates[end].first == k) ++end;
-                bool clamped = Sweep(body, timeStep, predicted, next, end);
-                next = end;
-                body->setUserIndex3(-1);
-                if (clamped) continue;
-            }
-            body->proceedToTransform(predicted);
-        }
-    }
-
-private:
-    bool Sweep(btRigidBody* body, btScalar timeStep, btTransform& predicted, size_t first, size_t last) {
-        const btTransform& from = body->getWorldTransform();
-        btTransform to = predicted;
-        to.setBasis(from.getBasis());
-        SweepCallback result(body, from.getOrigin(), to.getOrigin(), getBroadphase()->getOverlappingPairCache(),
-                             &m_Manifolds);
-        // Bullet's default of 0.04 m would stop a kernel of radius 0.05 with its
-        // centre on the surface; allow a tenth of the swept sphere instead.
-        const btScalar allowed = std::min(getDispatchInfo().m_allowedCcdPenetration, 0.1f * body->getCcdSweptSphereRadius());
-        result.m_allowedPenetration = allowed;
-        result.m_collisionFilterGroup = body->getBroadphaseProxy()->m_collisionFilterGroup;
-        result.m_collisionFilterMask = body->getBroadphaseProxy()->m_collisionFilterMask;
-        btSphereShape sphere(body->getCcdSweptSphereRadius());
-        for (size_t i = first; i < last; ++i) {
-            const btCollisionObject* co = m_Candidates[i].second;
-            if (!result.needsCollision(const_cast<btBroadphaseProxy*>(co->getBroadphaseHandle()))) continue;
-            objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(co), co->getCollisionShape(),
-                              co->getWorldTransform(), result, allowed);
-        }
-        if (!result.hasHit() || result.m_closestHitFraction >= 1.f) return false;
-        body->setHitFraction(result.m_closestHitFraction);
-        body->predictIntegratedTransform(timeStep * body->getHitFraction(), predicted);
-        body->setHitFraction(0.f);
-        body->proceedToTransform(predicted);
-        return true;
-    }
-
-    std::vector<btRigidBody*> m_Sweeping;
-    std::vector<std::pair<int, const btCollisionObject*>> m_Candidates;
-    btManifoldArray m_Manifolds;
 };
 
 } // namespace
@@ -293,7 +104,7 @@ PhysicsWorld::PhysicsWorld() : m_Engine(Engine::Get()) {
     bp->getOverlappingPairCache()->setOverlapFilterCallback(m_Filter.get());
     m_Broadphase = std::move(bp);
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_World = std::make_unique<CrowdDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+    m_World = std::make_unique<SweptDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
                                                    m_Config.get());
     m_World->setGravity(ToBt(m_Settings.gravity));
     m_World->setForceUpdateAllAabbs(false);  // statics are updated when they move
@@ -469,6 +280,14 @@ void PhysicsWorld::AddStaticToWorld(ColliderEntry& e) {
 
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->m_Slot >= 0) return;
+    // A collider a crowd member cannot carry sends its body to Bullet.
+    if (Rigidbody* owner = FindOwnerBody(c); owner && m_Bodies[size_t(owner->m_Slot)].crowd >= 0) {
+        const BodyEntry& ob = m_Bodies[size_t(owner->m_Slot)];
+        ShapeDesc d = c->Describe();
+        bool fits = !c->m_Trigger && c->GetGameObject() == owner->GetGameObject() && d.kind == ShapeDesc::SPHERE &&
+                    d.center == Vector3(0) && m_Crowd.collider[size_t(ob.crowd)] < 0;
+        if (!fits) Migrate(owner, false);
+    }
     int slot = NewColliderSlot();
     ColliderEntry& e = m_Colliders[size_t(slot)];
     e = ColliderEntry{};
@@ -484,6 +303,12 @@ void PhysicsWorld::AddCollider(Collider* c) {
     Rigidbody* owner = FindOwnerBody(c);
     int body = owner ? owner->m_Slot : -1;
     BuildShape(e, body >= 0 && !owner->m_Kinematic);
+    if (body >= 0 && !e.trigger && m_Bodies[size_t(body)].crowd >= 0) {
+        e.body = body;
+        m_Bodies[size_t(body)].solids.push_back(slot);
+        AttachCrowdCollider(slot, body);
+        return;
+    }
     if (body >= 0 && !e.trigger) {
         e.body = body;
         m_Bodies[size_t(body)].solids.push_back(slot);
@@ -574,7 +399,8 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
     if (e.body >= 0 && m_Bodies[size_t(e.body)].inUse) {
         BodyEntry& b = m_Bodies[size_t(e.body)];
         std::erase(e.trigger ? b.triggers : b.solids, slot);
-        if (!e.trigger) RebuildBody(e.body);
+        if (!e.trigger && b.crowd >= 0) DetachCrowdCollider(slot);
+        else if (!e.trigger) RebuildBody(e.body);
     }
     c->m_Slot = -1;
     std::vector<Ended> ended = TakeContacts(slot);
@@ -590,7 +416,10 @@ void PhysicsWorld::ForgetCollider(Collider* c) {
         RemoveCollider(c, false);  // touches no transform
         return;
     }
-    if (e.body >= 0 && m_Bodies[size_t(e.body)].inUse) {
+    if (e.body >= 0 && m_Bodies[size_t(e.body)].inUse && m_Bodies[size_t(e.body)].crowd >= 0) {
+        std::erase(m_Bodies[size_t(e.body)].solids, slot);
+        DetachCrowdCollider(slot);
+    } else if (e.body >= 0 && m_Bodies[size_t(e.body)].inUse) {
         // The body dies with the engine too; leave it shapeless.
         BodyEntry& b = m_Bodies[size_t(e.body)];
         if (b.dense >= 0) m_World->removeRigidBody(b.body.get());
@@ -610,6 +439,17 @@ void PhysicsWorld::ColliderShapeChanged(Collider* c) {
     if (slot < 0) return;
     ColliderEntry& e = m_Colliders[size_t(slot)];
     ShapeDesc d = c->Describe();
+    if (e.body >= 0 && !e.trigger && m_Bodies[size_t(e.body)].crowd >= 0) {
+        if (d.kind == ShapeDesc::SPHERE && d.center == Vector3(0) && e.transform->LossyScale() == e.scale) {
+            float r = std::max(1e-4f, std::fabs(d.radius) * MaxAbs(e.scale));
+            static_cast<btSphereShape*>(e.shape)->setUnscaledRadius(r);
+            e.dims.radius = r;
+            ApplyCrowdProps(m_Bodies[size_t(e.body)]);
+        } else {
+            Rehome(slot);
+        }
+        return;
+    }
     // Fast path: a sphere changing its radius keeps its pairs and algorithms.
     if (d.kind == ShapeDesc::SPHERE && e.dims.kind == ShapeDesc::SPHERE && d.center == e.center &&
         e.transform->LossyScale() == e.scale) {
@@ -654,6 +494,8 @@ void PhysicsWorld::ColliderMaterialChanged(Collider* c) {
     if (e.object) {
         e.object->setFriction(c->m_Friction);
         e.object->setRestitution(c->m_Bounciness);
+    } else if (e.body >= 0 && m_Bodies[size_t(e.body)].crowd >= 0) {
+        ApplyCrowdProps(m_Bodies[size_t(e.body)]);
     } else if (e.body >= 0) {
         RebuildBody(e.body);
     }
@@ -793,7 +635,7 @@ void PhysicsWorld::RebuildBody(int bi) {
     ApplyBodyProps(b);
 }
 
-void PhysicsWorld::AddBody(Rigidbody* rb) {
+void PhysicsWorld::AddBody(Rigidbody* rb, bool allowCrowd) {
     if (rb->m_Slot >= 0) return;
     int slot = NewBodySlot();
     BodyEntry& b = m_Bodies[size_t(slot)];
@@ -802,6 +644,10 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b.inUse = true;
     b.transform = rb->GetTransform();
     b.layer = rb->GetGameObject()->GetLayer() & 31;
+    if (allowCrowd && WantsCrowd(rb, nullptr)) {
+        AddCrowdBody(rb, slot);
+        return;
+    }
     b.empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(rb->m_Kinematic ? 0.0f : rb->m_Mass, nullptr, b.empty.get());
     b.body = std::make_unique<btRigidBody>(info);
@@ -830,14 +676,18 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool notify) {
     int slot = rb->m_Slot;
     if (slot < 0) return;
     BodyEntry& b = m_Bodies[size_t(slot)];
-    rb->m_Velocity = FromBt(b.body->getLinearVelocity());
-    rb->m_AngularVelocity = FromBt(b.body->getAngularVelocity());
-    m_World->removeRigidBody(b.body.get());
-    int last = m_DenseBodies.back();
-    m_DenseBodies[size_t(b.dense)] = last;
-    m_Bodies[size_t(last)].dense = b.dense;
-    m_DenseBodies.pop_back();
-    b.dense = -1;
+    if (b.crowd >= 0) {
+        RemoveCrowdMember(b);
+    } else {
+        rb->m_Velocity = FromBt(b.body->getLinearVelocity());
+        rb->m_AngularVelocity = FromBt(b.body->getAngularVelocity());
+        m_World->removeRigidBody(b.body.get());
+        int last = m_DenseBodies.back();
+        m_DenseBodies[size_t(b.dense)] = last;
+        m_Bodies[size_t(last)].dense = b.dense;
+        m_DenseBodies.pop_back();
+        b.dense = -1;
+    }
     b.inUse = false;
     rb->m_Slot = -1;
     std::vector<int> attached = b.solids;
@@ -874,11 +724,16 @@ void PhysicsWorld::ForgetBody(Rigidbody* rb) {
         FreeCollider(s);
     }
     for (int s : b.triggers) m_Colliders[size_t(s)].body = -1;
-    m_World->removeRigidBody(b.body.get());
-    int last = m_DenseBodies.back();
-    m_DenseBodies[size_t(b.dense)] = last;
-    m_Bodies[size_t(last)].dense = b.dense;
-    m_DenseBodies.pop_back();
+    if (b.crowd >= 0) {
+        b.solids.clear();
+        RemoveCrowdMember(b);
+    } else {
+        m_World->removeRigidBody(b.body.get());
+        int last = m_DenseBodies.back();
+        m_DenseBodies[size_t(b.dense)] = last;
+        m_Bodies[size_t(last)].dense = b.dense;
+        m_DenseBodies.pop_back();
+    }
     b = BodyEntry{};
     rb->m_Slot = -1;
     m_FreeBodies.push_back(slot);
@@ -887,6 +742,11 @@ void PhysicsWorld::ForgetBody(Rigidbody* rb) {
 void PhysicsWorld::BodyPropertiesChanged(Rigidbody* rb) {
     if (rb->m_Slot < 0) return;
     BodyEntry& b = m_Bodies[size_t(rb->m_Slot)];
+    if (b.crowd >= 0) {
+        ApplyCrowdProps(b);
+        m_Crowd.Wake(b.crowd);
+        return;
+    }
     ApplyBodyProps(b);
     b.body->activate(true);
 }
@@ -895,6 +755,10 @@ void PhysicsWorld::BodyModeChanged(Rigidbody* rb) {
     if (rb->m_Slot < 0) return;
     int bi = rb->m_Slot;
     BodyEntry& b = m_Bodies[size_t(bi)];
+    if (b.crowd >= 0 || WantsCrowd(rb, nullptr)) {
+        Migrate(rb, true);
+        return;
+    }
     // A mesh is concave on kinematic bodies and a hull on dynamic ones.
     bool rebuilt = false;
     for (int s : b.solids)
@@ -937,6 +801,7 @@ void PhysicsWorld::QueueMove(Rigidbody* rb, const Vector3* position, const Quate
         return;
     }
     BodyEntry& b = m_Bodies[size_t(rb->m_Slot)];
+    if (b.crowd >= 0) m_Crowd.flags[size_t(b.crowd)] |= CrowdSolver::MOVE_QUEUED;
     if (position) {
         b.hasMovePosition = true;
         b.movePosition = *position;
@@ -953,6 +818,18 @@ void PhysicsWorld::Teleport(Rigidbody* rb, const Vector3* position, const Quater
     if (rotation) t->SetRotation(*rotation);
     if (rb->m_Slot < 0) return;
     BodyEntry& b = m_Bodies[size_t(rb->m_Slot)];
+    if (b.crowd >= 0) {
+        size_t i = size_t(b.crowd);
+        m_Crowd.position[i] = t->Position();
+        m_Crowd.rotation[i] = t->Rotation();
+        m_Crowd.syncedVersion[i] = Consume(t);
+        m_Crowd.flags[i] &= uint8_t(~CrowdSolver::MOVE_QUEUED);
+        b.hasMovePosition = b.hasMoveRotation = false;
+        b.syncedVersion = m_Crowd.syncedVersion[i];
+        m_Crowd.Wake(b.crowd);
+        m_Crowd.MarkMoved();
+        return;
+    }
     btTransform pose = BodyPoseFromTransform(b);
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -966,7 +843,15 @@ void PhysicsWorld::Teleport(Rigidbody* rb, const Vector3* position, const Quater
 
 void PhysicsWorld::ApplySettings(const PhysicsSettings& s) {
     bool bounds = s.worldMin != m_Settings.worldMin || s.worldMax != m_Settings.worldMax;
+    bool crowd = s.crowdSolver != m_Settings.crowdSolver;
     m_Settings = s;
+    if (crowd) {
+        std::vector<Ref<Rigidbody>> marked;
+        for (const BodyEntry& b : m_Bodies)
+            if (b.inUse && b.rb->m_CrowdMember) marked.emplace_back(b.rb);
+        for (auto& rb : marked)
+            if (rb && rb->m_Slot >= 0) Migrate(rb.Get(), true);
+    }
     gContactBreakingThreshold = s.contactBreakingThreshold;
     m_World->setGravity(ToBt(s.gravity));
     m_World->getSolverInfo().m_numIterations = std::max(1, s.solverIterations);
@@ -994,11 +879,14 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     set(a, b);
     set(b, a);
     ReaddAll();
+    for (int i = 0; i < m_Crowd.Count(); ++i) m_Crowd.mask[size_t(i)] = m_LayerMatrix[size_t(m_Crowd.layer[size_t(i)])];
 }
 
 Physics::Stats PhysicsWorld::GetStats() const {
     Physics::Stats s = m_Times;
-    s.bodies = int(m_DenseBodies.size());
+    s.bodies = int(m_DenseBodies.size()) + m_Crowd.Count();
+    s.crowdMembers = m_Crowd.Count();
+    s.crowdContacts = m_Crowd.ContactCount();
     s.colliders = int(m_Colliders.size() - m_FreeColliders.size());
     s.triggers = int(m_Triggers.size());
     s.manifolds = m_Dispatcher->getNumManifolds();
@@ -1033,6 +921,8 @@ void PhysicsWorld::Step(float dt) {
     SyncIn(dt);
     auto t1 = Clock::now();
     m_World->stepSimulation(dt, 0, dt);
+    auto tc = Clock::now();
+    StepCrowd(dt);
     auto t2 = Clock::now();
     WriteBack();
     auto t3 = Clock::now();
@@ -1042,7 +932,8 @@ void PhysicsWorld::Step(float dt) {
     Diff();
     auto t5 = Clock::now();
     m_Times.syncMs += ms(t0, t1);
-    m_Times.bulletMs += ms(t1, t2);
+    m_Times.bulletMs += ms(t1, tc);
+    m_Times.crowdMs += ms(tc, t2);
     m_Times.writeBackMs += ms(t2, t3);
     m_Times.triggersMs += ms(t3, t4);
     m_Times.contactsMs += ms(t4, t5);
@@ -1053,6 +944,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
     gContactBreakingThreshold = m_Settings.contactBreakingThreshold;
+    SyncCrowd(0, false);
     for (int s : m_Statics) {
         ColliderEntry& e = m_Colliders[size_t(s)];
         if (e.transform->ChangeVersion() == e.syncedVersion) continue;
@@ -1070,6 +962,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncIn(float dt) {
+    SyncCrowd(dt, true);
     std::vector<int>& rehome = m_CandidateSlots;
     rehome.clear();
     for (size_t i = 0; i < m_DenseBodies.size(); ++i) {
@@ -1176,6 +1069,7 @@ void PhysicsWorld::SyncIn(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
+    WriteBackCrowd();
     for (size_t i = 0; i < m_DenseBodies.size(); ++i) {
         BodyEntry& b = m_Bodies[size_t(m_DenseBodies[i])];
         btRigidBody* body = b.body.get();
@@ -1336,7 +1230,7 @@ bool PhysicsWorld::Overlaps(const ShapeRef& a, const ShapeRef& b) {
 }
 
 int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersistentManifold* manifold,
-                           int slotOfBody0) {
+                           int slotOfBody0, const CrowdTouch* touch) {
     uint64_t key = PairTable::Key(s0, s1);
     int idx = m_PairTable.Find(key);
     if (idx >= 0) {
@@ -1378,6 +1272,12 @@ int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersi
             return FromBt(be.rb->m_Kinematic ? be.body->getLinearVelocity() : be.preStepVelocity);
         };
         ev.relativeVelocity = vel(a) - vel(b);
+    } else if (touch) {
+        // The touch's normal points towards s0's side.
+        float sign = s0 == a ? 1.0f : -1.0f;
+        ev.contacts[0] = {touch->point, touch->normal * sign, touch->separation};
+        ev.contactCount = 1;
+        ev.relativeVelocity = touch->relativeVelocity * sign;
     }
     m_Events[ev.type].push_back(ev);
     return idx;
@@ -1425,21 +1325,7 @@ void PhysicsWorld::DetectTriggers() {
                     continue;
                 ColliderEntry& c = m_Colliders[size_t(single)];
                 ShapeRef cr{&c.dims, c.shape, co->getWorldTransform(), nullptr};
-                if (!Overlaps(tr, cr)) continue;
-                // A kernel stays in the same one or two triggers for many steps.
-                uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
-                auto& pairs = m_PairTable.Pairs();
-                bool hit = false;
-                for (int h : c.pairHint)
-                    if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
-                        pairs[size_t(h)].stamp = m_Stamp;
-                        hit = true;
-                        break;
-                    }
-                if (hit) continue;
-                int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
-                c.pairHint[1] = c.pairHint[0];
-                c.pairHint[0] = idx;
+                if (Overlaps(tr, cr)) MarkTriggerHit(ts, single);
                 continue;
             }
             m_CandidateSlots.clear();
@@ -1459,7 +1345,23 @@ void PhysicsWorld::DetectTriggers() {
                 if (Overlaps(tr, cr)) MarkPair(uint32_t(ts), uint32_t(cs), true, nullptr, -1);
             }
         }
+        DetectCrowdTriggers(ts);
     }
+}
+
+void PhysicsWorld::MarkTriggerHit(int ts, int single) {
+    // A kernel stays in the same one or two triggers for many steps.
+    ColliderEntry& c = m_Colliders[size_t(single)];
+    uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
+    auto& pairs = m_PairTable.Pairs();
+    for (int h : c.pairHint)
+        if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
+            pairs[size_t(h)].stamp = m_Stamp;
+            return;
+        }
+    int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
+    c.pairHint[1] = c.pairHint[0];
+    c.pairHint[0] = idx;
 }
 
 void PhysicsWorld::DetectCollisions() {
@@ -1498,13 +1400,14 @@ void PhysicsWorld::DetectCollisions() {
                 MarkPair(uint32_t(s0), uint32_t(s1), false, m, s0);
         }
     }
+    ReportCrowdTouches();
 }
 
 void PhysicsWorld::Diff() {
     auto& pairs = m_PairTable.Pairs();
     for (auto& p : pairs) {
         if (p.stamp == m_Stamp) {
-            if (p.trigger && p.entered) {
+            if (p.trigger && p.entered && ((ListenersOf(p.a) | ListenersOf(p.b)) & HAS_TRIGGER_STAY)) {
                 ContactEvent ev;
                 ev.key = p.key;
                 ev.a = p.a;
@@ -1596,12 +1499,17 @@ void PhysicsWorld::Notify(Collider* receiver, Rigidbody* receiverBody, Collider*
     }
     GameObject* targets[2] = {receiver->GetGameObject(), nullptr};
     if (receiverBody && receiverBody->GetGameObject() != targets[0]) targets[1] = receiverBody->GetGameObject();
+    const uint8_t wanted = type == ContactEvent::TRIGGER_ENTER     ? HAS_TRIGGER_ENTER
+                           : type == ContactEvent::TRIGGER_STAY    ? HAS_TRIGGER_STAY
+                           : type == ContactEvent::TRIGGER_EXIT    ? HAS_TRIGGER_EXIT
+                           : type == ContactEvent::COLLISION_ENTER ? HAS_COLLISION_ENTER
+                                                                   : HAS_COLLISION_EXIT;
     for (GameObject* go : targets) {
-        if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) continue;
+        if (!go || go->IsDestroyed() || !go->ActiveInHierarchy() || !(go->ContactCallbacks() & wanted)) continue;
         const auto& comps = go->Components();
         for (size_t i = 1; i < comps.size(); ++i) {
             Component* c = comps[i].get();
-            if (c->IsDestroyed()) continue;
+            if (c->IsDestroyed() || !(c->CallbackFlags() & wanted)) continue;
             switch (type) {
             case ContactEvent::TRIGGER_ENTER:
                 m_Engine.SafeCall(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*other); });
@@ -1705,6 +1613,13 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t mask, Que
     if (only) {
         if (only->m_Slot < 0) return false;
         const ColliderEntry& e = m_Colliders[size_t(only->m_Slot)];
+        if (!e.object && (e.body < 0 || !m_Bodies[size_t(e.body)].body || m_Bodies[size_t(e.body)].crowd >= 0)) {
+            RaycastHit hit;
+            RaycastCrowd(Ray{ray.origin, dir}, length, LayerMask::EVERYTHING, &hit, nullptr, only->m_Slot);
+            if (!hit.collider) return false;
+            if (closest) *closest = hit;
+            return true;
+        }
         cb.only = e.object ? e.object.get() : m_Bodies[size_t(e.body)].body.get();
         cb.hitTriggers = true;
         cb.mask = LayerMask::EVERYTHING;
@@ -1720,6 +1635,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t mask, Que
         return true;
     }
     m_World->rayTest(cb.from, cb.to, cb);
+    RaycastCrowd(Ray{ray.origin, dir}, length, mask, all ? nullptr : &cb.best, all, -1);
     if (all) {
         std::sort(all->begin(), all->end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         return !all->empty();
@@ -1759,7 +1675,7 @@ int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t ma
             if (stopAtFirst) return count;
         }
     }
-    return count;
+    return count + OverlapCrowd(center, r, mask, out, stopAtFirst);
 }
 
 // ---------------------------------------------------------------- pointer

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/CameraView.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/CrowdSolver.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/Physics.h"
 
@@ -78,6 +79,7 @@ struct BodyEntry {
     btVector3 preStepVelocity{0, 0, 0};  // for the relative velocity of new contacts
     int layer = 0;
     int dense = -1;
+    int crowd = -1;  // member index in the crowd solver, -1 when Bullet steps it
     bool concaveWarned = false;
 };
 
@@ -105,7 +107,7 @@ public:
     void RemoveCollider(Collider* c, bool notify);
     void ColliderShapeChanged(Collider* c);
     void ColliderMaterialChanged(Collider* c);
-    void AddBody(Rigidbody* rb);
+    void AddBody(Rigidbody* rb, bool allowCrowd = true);
     void RemoveBody(Rigidbody* rb, bool notify);
     // From destructors while the engine tears down: no callbacks, no transforms.
     void ForgetCollider(Collider* c);
@@ -113,6 +115,10 @@ public:
     void Teleport(Rigidbody* rb, const Vector3* position, const Quaternion* rotation);
     void BodyPropertiesChanged(Rigidbody* rb);
     void BodyModeChanged(Rigidbody* rb);  // kinematic or detection mode
+    void CrowdFlagChanged(Rigidbody* rb);
+    // The crowd solver and the member index of a body, or -1.
+    CrowdSolver& Crowd() { return m_Crowd; }
+    int CrowdIndex(const Rigidbody* rb) const;
     Rigidbody* AttachedBody(const Collider* c) const;
     btRigidBody* BulletBody(const Rigidbody* rb) const;
     void QueueMove(Rigidbody* rb, const Vector3* position, const Quaternion* rotation);
@@ -174,6 +180,26 @@ private:
 
     void SyncIn(float dt);
     void WriteBack();
+    // Crowd members (PhysicsCrowd.cpp).
+    bool WantsCrowd(Rigidbody* rb, const Collider* adding) const;
+    void AddCrowdBody(Rigidbody* rb, int slot);
+    void RemoveCrowdMember(BodyEntry& b);
+    bool AttachCrowdCollider(int slot, int body);
+    void DetachCrowdCollider(int slot);
+    void ApplyCrowdProps(BodyEntry& b);
+    void Migrate(Rigidbody* rb, bool allowCrowd);
+    void SyncCrowd(float dt, bool stepping);
+    void GatherObstacles();
+    void StepCrowd(float dt);
+    void WriteBackCrowd();
+    void DetectCrowdTriggers(int ts);
+    void ReportCrowdTouches();
+    void RaycastCrowd(const Ray& ray, float length, uint32_t mask, RaycastHit* best, std::vector<RaycastHit>* all,
+                      int onlySlot);
+    int OverlapCrowd(const Vector3& center, float radius, uint32_t mask, std::vector<Collider*>* out, bool stopAtFirst);
+    void MarkTriggerHit(int ts, int single);
+    uint8_t ListenersOf(uint32_t slot) const;
+    CrowdSolver::Tuning CrowdTuning() const;
     void DetectTriggers();
     void DetectCollisions();
     void Diff();
@@ -183,7 +209,8 @@ private:
                 ContactEvent::Type type, const ContactEvent* ev, bool receiverIsA);
     Collider* LiveCollider(uint32_t slot, uint32_t gen) const;
     Rigidbody* BodyOf(uint32_t slot) const;
-    int MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0);
+    int MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0,
+                 const CrowdTouch* touch = nullptr);
     bool Overlaps(const ShapeRef& a, const ShapeRef& b);
     Collider* ResolveCollider(const btCollisionObject* co, int childIndex, int* slotOut = nullptr) const;
     void CollectColliders(const btCollisionObject* co, std::vector<int>& out) const;
@@ -219,6 +246,9 @@ private:
     // Reused by exact tests against meshes.
     std::unique_ptr<btCollisionObject> m_ProbeA, m_ProbeB;
     std::unique_ptr<btSphereShape> m_ProbeSphere;
+
+    CrowdSolver m_Crowd;
+    std::vector<CrowdObstacle> m_Obstacles;
 
     Physics::Stats m_Times;
     Ref<Collider> m_Pressed;
