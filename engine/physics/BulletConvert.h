@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <LinearMath/btTransform.h>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -35,5 +37,15 @@ inline uint64_t Consume(const Transform* t) {
     (void)t->LocalToWorldMatrix();
     return t->ChangeVersion();
 }
+
+// Collects the objects a broadphase box test finds.
+struct AabbCollector : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*>* out;
+    explicit AabbCollector(std::vector<const btCollisionObject*>* o) : out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
 
 } // namespace engine::detail

@@ -47,7 +47,8 @@ struct PhysicsSettings {
     float sleepAngularVelocity = 0.1f;
     // Bodies marked as crowd members (Rigidbody::SetCrowdMember) are stepped
     // by the crowd solver; false steps them with Bullet like any other body.
-    bool crowdSolver = true;
+    // Off by default while the game's levels are tuned on Bullet.
+    bool crowdSolver = false;
 };
 
 class Physics {

@@ -9,6 +9,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/SweptDynamicsWorld.h"
+
 #include "engine/core/Object.h"
 #include "engine/physics/CameraView.h"
 #include "engine/physics/ColliderShape.h"
@@ -36,7 +38,15 @@ struct ShapeDims {
     bool concave = false;
 };
 
-struct MeshHolder;
+struct MeshHolder {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> bvh;
+};
+
+// Layer matrix (through the proxies' group and mask) and no pairs between two
+// static-or-kinematic objects; triggers carry mask 0 and so never pair.
 
 struct ColliderEntry {
     // Read for every trigger candidate: kept together at the front.
@@ -80,6 +90,7 @@ struct BodyEntry {
     int layer = 0;
     int dense = -1;
     int crowd = -1;  // member index in the crowd solver, -1 when Bullet steps it
+    bool inWorld = false;  // in Bullet's world (a new body waits for the next step)
     bool concaveWarned = false;
 };
 
@@ -149,6 +160,9 @@ private:
     };
     class Filter;
 
+    void UseThreshold() const;
+    void FlushPending();
+    void GrowPools();
     int NewColliderSlot();
     int NewBodySlot();
     void BuildShape(ColliderEntry& e, bool dynamicOwner);
@@ -224,7 +238,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
     std::unique_ptr<btBroadphaseInterface> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    std::unique_ptr<SweptDynamicsWorld> m_World;
     std::unique_ptr<Filter> m_Filter;
 
     std::vector<ColliderEntry> m_Colliders;
@@ -232,6 +246,8 @@ private:
     std::vector<BodyEntry> m_Bodies;
     std::vector<int> m_FreeBodies;
     std::vector<int> m_DenseBodies;
+    std::vector<int> m_PendingBodies;  // not yet in Bullet's world
+    int m_PoolSize = 0;
     std::vector<int> m_Statics;   // static solid colliders
     std::vector<int> m_Triggers;  // all trigger colliders
     uint32_t m_NextGeneration = 1;

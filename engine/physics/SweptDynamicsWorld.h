@@ -20,6 +20,8 @@ namespace engine::detail {
 class SweptDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // For a dispatcher with bigger pools; the world must hold no objects.
+    void SetDispatcher(btDispatcher* dispatcher) { m_dispatcher1 = dispatcher; }
 
 protected:
     // Boxes of bodies that will be swept reach over this step's motion (Bullet
