@@ -20,6 +20,7 @@
 #include <new>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -131,6 +132,7 @@ void BowlPose(double t, Vector3& pos, Quaternion& rot) {
 
 struct Outcome {
     double medianMs = 0;
+    double medianCpuMs = 0;  // thread CPU time: what the step costs when the machine is shared
     double allocationsPerStep = 0;
     int inBowl = 0, sunk = 0, lost = 0, manifolds = 0;
 };
@@ -160,6 +162,12 @@ struct SinkTracker {
         }
     }
 };
+
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -398,19 +406,25 @@ void BM_Step(benchmark::State& state) {
     oursSink.Start(ours.Kernels(), ours.BowlPosition(), ours.BowlRotation());
     rawSink.Start(raw.Kernels(), raw.BowlPosition(), raw.BowlRotation());
     Physics::Stats before = Physics::GetStats();
-    std::vector<double> oursMs, rawMs;
+    std::vector<double> oursMs, rawMs, oursCpu, rawCpu;
     oursMs.reserve(TIMED_STEPS);
     rawMs.reserve(TIMED_STEPS);
+    oursCpu.reserve(TIMED_STEPS);
+    rawCpu.reserve(TIMED_STEPS);
     long oursAllocs = 0, rawAllocs = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         long a0 = g_Allocations.load();
+        double c0 = CpuMs();
         auto t0 = Clock::now();
         ours.Step();
         auto t1 = Clock::now();
+        double c1 = CpuMs();
         long a1 = g_Allocations.load();
         raw.Step();
         auto t2 = Clock::now();
+        rawCpu.push_back(CpuMs() - c1);
+        oursCpu.push_back(c1 - c0);
         rawAllocs += g_Allocations.load() - a1;
         oursAllocs += a1 - a0;
         oursMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -419,6 +433,8 @@ void BM_Step(benchmark::State& state) {
     Outcome o, r;
     o.medianMs = Median(oursMs);
     r.medianMs = Median(rawMs);
+    o.medianCpuMs = Median(oursCpu);
+    r.medianCpuMs = Median(rawCpu);
     o.allocationsPerStep = double(oursAllocs) / double(oursMs.size());
     r.allocationsPerStep = double(rawAllocs) / double(rawMs.size());
     oursSink.Finish(ours.Kernels(), ours.BowlPosition(), ours.BowlRotation(), o);
@@ -437,6 +453,8 @@ void BM_Step(benchmark::State& state) {
     state.counters["trigger_pairs"] = st.triggerPairs;
     double steps = st.steps - before.steps;
     state.counters["ms_bullet"] = (st.bulletMs - before.bulletMs) / steps;
+    state.counters["ms_crowd"] = (st.crowdMs - before.crowdMs) / steps;
+    state.counters["crowd_contacts"] = st.crowdContacts;
     state.counters["ms_sync"] = (st.syncMs - before.syncMs + st.writeBackMs - before.writeBackMs) / steps;
     state.counters["ms_triggers"] = (st.triggersMs - before.triggersMs) / steps;
     state.counters["ms_contacts"] = (st.contactsMs - before.contactsMs) / steps;
@@ -460,6 +478,8 @@ int main(int argc, char** argv) {
         std::printf("crowd_step_ms_%d: %.3f ms\n", n, ours.medianMs);
         std::printf("bullet_step_ms_%d: %.3f ms\n", n, it->second.medianMs);
         std::printf("bullet_vs_crowd_step_%d: %.2f x\n", n, ours.medianMs > 0 ? it->second.medianMs / ours.medianMs : 0.0);
+        std::printf("crowd_step_cpu_ms_%d: %.3f ms\n", n, ours.medianCpuMs);
+        std::printf("bullet_step_cpu_ms_%d: %.3f ms\n", n, it->second.medianCpuMs);
     }
     std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s %11s %10s\n", "kernels", "crowd ms", "bullet ms", "ratio",
                 "real-time x", "in bowl", "sunk", "lost", "raw sunk", "raw lost", "allocs/step", "raw allocs");

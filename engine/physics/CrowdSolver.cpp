@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -152,60 +154,119 @@ void CrowdSolver::BuildGrid() {
     }
     for (size_t h = table; h > 0; --h) cursor[h] = cursor[h - 1];
     cursor[0] = 0;
+    m_SortedCell.resize(n);
+    m_SortedSphere.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = size_t(m_Sorted[k]);
+        m_SortedCell[k] = m_Cell[i];
+        m_SortedSphere[k] = Vector4(position[i], radius[i]);
+    }
     m_GridValid = true;
+}
+
+template <class T>
+void CrowdSolver::Permute(std::vector<T>& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const size_t n = v.size();
+    m_PermuteScratch.resize(n * sizeof(T));
+    for (size_t k = 0; k < n; ++k)
+        std::memcpy(m_PermuteScratch.data() + k * sizeof(T), &v[size_t(m_Order[k])], sizeof(T));
+    std::memcpy(static_cast<void*>(v.data()), m_PermuteScratch.data(), n * sizeof(T));
+}
+
+void CrowdSolver::Reorder() {
+    m_Reordered = false;
+    if (++m_StepsSinceSort < 16) return;
+    m_StepsSinceSort = 0;
+    const size_t n = size_t(Count());
+    m_Order.resize(n);
+    m_SortKey.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        Cell c = CellOf(position[i]);
+        // Cells in rows along z, then y, then x; 21 bits each.
+        auto bits = [](int v) { return uint64_t(uint32_t(v + (1 << 20)) & 0x1FFFFFu); };
+        m_SortKey[i] = (bits(c.x) << 42) | (bits(c.y) << 21) | bits(c.z);
+        m_Order[i] = int(i);
+    }
+    std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return m_SortKey[size_t(a)] < m_SortKey[size_t(b)]; });
+    Permute(position), Permute(rotation), Permute(velocity), Permute(angularVelocity), Permute(force);
+    Permute(torque), Permute(linearFactor), Permute(angularFactor), Permute(radius), Permute(invMass);
+    Permute(invInertia), Permute(drag), Permute(angularDrag), Permute(friction), Permute(restitution);
+    Permute(sleepTimer), Permute(group), Permute(mask), Permute(flags), Permute(body), Permute(collider);
+    Permute(layer), Permute(transform), Permute(syncedVersion);
+    m_GridValid = false;
+    m_Reordered = true;
 }
 
 // ---------------------------------------------------------------- contacts
 
 void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
-    (void)tuning;
+    // Half of the 27 cells around a member's own (the other half finds the
+    // pair from the other side), and in its own cell the members after it.
+    static constexpr int HALF[13][3] = {{1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},
+                                        {1, 0, 1},   {1, 1, -1}, {1, 1, 0},  {1, 1, 1},  {0, 1, -1},
+                                        {0, 1, 0},   {0, 1, 1},  {0, 0, 1}};
     const int n = Count();
+    float maxSpeed = 0;
+    for (int i = 0; i < n; ++i) maxSpeed = std::max(maxSpeed, glm::dot(velocity[size_t(i)], velocity[size_t(i)]));
+    maxSpeed = std::sqrt(maxSpeed);
     for (int i = 0; i < n; ++i) {
         const size_t si = size_t(i);
         if (!(flags[si] & HAS_SHAPE)) continue;
         const Cell c = m_Cell[si];
+        const float speedI = glm::length(velocity[si]);
         const Vector3 pi = position[si];
         const float ri = radius[si];
         const bool sleepI = flags[si] & ASLEEP;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dz = -1; dz <= 1; ++dz) {
-                    Cell nc{c.x + dx, c.y + dy, c.z + dz};
-                    size_t h = Hash(nc);
-                    for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k) {
-                        int j = m_Sorted[size_t(k)];
-                        if (j <= i) continue;
-                        const size_t sj = size_t(j);
-                        if (!(m_Cell[sj] == nc) || !(flags[sj] & HAS_SHAPE)) continue;
-                        const bool sleepJ = flags[sj] & ASLEEP;
-                        if (sleepI && sleepJ) continue;
-                        if (!(group[si] & mask[sj]) || !(group[sj] & mask[si])) continue;
-                        Vector3 d = pi - position[sj];
-                        float rr = ri + radius[sj];
-                        float margin = 0.1f * rr + glm::length(velocity[si] - velocity[sj]) * dt;
-                        float limit = rr + margin;
-                        float d2 = glm::dot(d, d);
-                        if (d2 > limit * limit) continue;
-                        // A sleeper touched by a moving member wakes.
-                        if (sleepI != sleepJ) {
-                            int awake = sleepI ? j : i;
-                            float v2 = glm::dot(velocity[size_t(awake)], velocity[size_t(awake)]);
-                            if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepI ? i : j);
-                        }
-                        float dist = std::sqrt(d2);
-                        Contact ct;
-                        ct.a = i;
-                        ct.b = j;
-                        ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
-                        ct.gap = dist - rr;
-                        ct.ra = ri;
-                        ct.rb = radius[sj];
-                        ct.mu = std::sqrt(friction[si] * friction[sj]);
-                        ct.target = std::max(restitution[si], restitution[sj]);  // restitution until Prepare
-                        ct.key = ContactKey(body[si], body[sj] + 1, 0);
-                        m_Contacts.push_back(ct);
-                    }
-                }
+        auto consider = [&](size_t k) {
+            const Vector4& sphere = m_SortedSphere[k];
+            Vector3 d = pi - Vector3(sphere);
+            float rr = ri + sphere.w;
+            float d2 = glm::dot(d, d);
+            float near = 1.1f * rr;
+            const int j = m_Sorted[k];
+            const size_t sj = size_t(j);
+            if (d2 > near * near) {
+                // Farther: only a pair closing fast enough this step.
+                float reach = near + (speedI + maxSpeed) * dt;
+                if (d2 > reach * reach) return;
+                float limit = rr + 0.1f * rr + glm::length(velocity[si] - velocity[sj]) * dt;
+                if (d2 > limit * limit) return;
+            }
+            if (!(flags[sj] & HAS_SHAPE)) return;
+            const bool sleepJ = flags[sj] & ASLEEP;
+            if (sleepI && sleepJ) return;
+            if (!(group[si] & mask[sj]) || !(group[sj] & mask[si])) return;
+            // A sleeper touched by a moving member wakes.
+            if (sleepI != sleepJ) {
+                int awake = sleepI ? j : i;
+                float v2 = glm::dot(velocity[size_t(awake)], velocity[size_t(awake)]);
+                if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepI ? i : j);
+            }
+            float dist = std::sqrt(d2);
+            Contact ct;
+            ct.a = i;
+            ct.b = j;
+            ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
+            ct.gap = dist - rr;
+            ct.ra = ri;
+            ct.rb = sphere.w;
+            ct.mu = std::sqrt(friction[si] * friction[sj]);
+            ct.target = std::max(restitution[si], restitution[sj]);  // restitution until Prepare
+            ct.key = ContactKey(body[si], body[sj] + 1, 0);
+            m_Contacts.push_back(ct);
+        };
+        {
+            size_t h = Hash(c);
+            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k)
+                if (m_Sorted[size_t(k)] > i && m_SortedCell[size_t(k)] == c) consider(size_t(k));
+        }
+        for (const auto& o : HALF) {
+            Cell nc{c.x + o[0], c.y + o[1], c.z + o[2]};
+            size_t h = Hash(nc);
+            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k)
+                if (m_SortedCell[size_t(k)] == nc) consider(size_t(k));
+        }
     }
 }
 
@@ -432,42 +493,41 @@ void CrowdSolver::WarmStart() {
     }
 }
 
+// For a sphere the arm to a contact is along the normal, so angular velocity
+// moves the contact only sideways: w x (-r n) = r (n x w). The normal row is
+// then linear alone, and friction needs one cross product each way.
 void CrowdSolver::Solve() {
     for (Contact& c : m_Contacts) {
         const size_t a = size_t(c.a);
-        const size_t b = size_t(std::max(0, c.b));
         const bool pair = c.b >= 0;
-        const Vector3 armA = -c.ra * c.normal, armB = c.rb * c.normal;
-        auto relative = [&]() {
-            Vector3 va = velocity[a] + glm::cross(angularVelocity[a], armA);
-            Vector3 vb = pair ? velocity[b] + glm::cross(angularVelocity[b], armB) : c.otherVelocity;
-            return va - vb;
-        };
-        auto apply = [&](const Vector3& P) {
-            velocity[a] += P * c.invMa;
-            angularVelocity[a] += glm::cross(armA, P) * c.invIa;
-            if (pair) {
-                velocity[b] -= P * c.invMb;
-                angularVelocity[b] -= glm::cross(armB, P) * c.invIb;
-            }
-        };
-        // Friction first, bounded by the normal impulse of the last pass.
+        const size_t b = size_t(pair ? c.b : 0);
+        const Vector3 n = c.normal;
         if (c.mu > 0 && c.ln > 0) {
-            Vector3 vr = relative();
-            float limit = c.mu * c.ln;
-            float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
-            float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, c.t2), -limit, limit);
-            apply(c.t1 * (l1 - c.lt1) + c.t2 * (l2 - c.lt2));
+            Vector3 spin = c.ra * angularVelocity[a];
+            Vector3 dv = velocity[a] - (pair ? velocity[b] : c.otherVelocity);
+            if (pair) spin += c.rb * angularVelocity[b];
+            const Vector3 vr = dv + glm::cross(n, spin);
+            const float limit = c.mu * c.ln;
+            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
+            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, c.t2), -limit, limit);
+            const Vector3 P = c.t1 * (l1 - c.lt1) + c.t2 * (l2 - c.lt2);
             c.lt1 = l1;
             c.lt2 = l2;
+            const Vector3 nxP = glm::cross(n, P);
+            velocity[a] += P * c.invMa;
+            angularVelocity[a] -= nxP * (c.ra * c.invIa);
+            if (pair) {
+                velocity[b] -= P * c.invMb;
+                angularVelocity[b] -= nxP * (c.rb * c.invIb);
+            }
         }
-        float vn = glm::dot(relative(), c.normal);
-        float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
-        float dl = ln - c.ln;
+        const float vn = glm::dot(velocity[a] - (pair ? velocity[b] : c.otherVelocity), n);
+        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float dl = ln - c.ln;
         c.ln = ln;
         if (dl != 0) {
-            velocity[a] += c.normal * (dl * c.invMa);
-            if (pair) velocity[b] -= c.normal * (dl * c.invMb);
+            velocity[a] += n * (dl * c.invMa);
+            if (pair) velocity[b] -= n * (dl * c.invMb);
         }
     }
 }
@@ -540,10 +600,12 @@ void CrowdSolver::Collect(const std::vector<CrowdObstacle>& obstacles) {
 void CrowdSolver::Step(float dt, const Tuning& tuning, const std::vector<CrowdObstacle>& obstacles, bool collectTouches) {
     const int n = Count();
     m_Contacts.clear();
+    m_Reordered = false;
     if (n == 0) {
         m_Touches.clear();
         return;
     }
+    Reorder();
     m_StartVelocity.assign(velocity.begin(), velocity.end());
     // Drag, forces and gravity over the step.
     for (int i = 0; i < n; ++i) {

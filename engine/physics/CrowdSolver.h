@@ -11,6 +11,7 @@
 // Members live in arrays (one per field); removal moves the last member into
 // the hole. Every buffer grows when needed and never shrinks, so a steady
 // crowd steps without allocating.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     // Members whose sphere meets the box (broad test only).
     template <class Fn> void ForEachInBox(const Vector3& mn, const Vector3& mx, Fn&& fn);
     const std::vector<CrowdTouch>& Touches() const { return m_Touches; }
+    // True when the last step reordered the members (their indices changed).
+    bool Reordered() const { return m_Reordered; }
     int ContactCount() const { return int(m_Contacts.size()); }
 
     // Member fields, one array each.
@@ -119,6 +122,8 @@ private:
     Cell CellOf(const Vector3& p) const;
     size_t Hash(const Cell& c) const;
     void BuildGrid();
+    void Reorder();
+    template <class T> void Permute(std::vector<T>& v);
     void FindPairs(float dt, const Tuning& tuning);
     void FindObstacleContacts(float dt, const Tuning& tuning, const std::vector<CrowdObstacle>& obstacles);
     void AddObstacleContact(int i, int o, const CrowdObstacle& ob, const Vector3& point, const Vector3& normal,
@@ -135,7 +140,17 @@ private:
     size_t m_TableMask = 0;
     std::vector<int> m_CellStart, m_Sorted;
     std::vector<Cell> m_Cell;
+    // Cell and sphere (centre, radius) in sorted order: a scan rejects
+    // candidates without touching the member arrays.
+    std::vector<Cell> m_SortedCell;
+    std::vector<Vector4> m_SortedSphere;
     bool m_GridValid = false;
+    // Members are sorted by cell every few steps, so neighbours sit near in memory.
+    int m_StepsSinceSort = 0;
+    bool m_Reordered = false;
+    std::vector<int> m_Order;
+    std::vector<uint64_t> m_SortKey;
+    std::vector<std::byte> m_PermuteScratch;
 
     std::vector<Contact> m_Contacts;
     // Impulses of the last step by contact key, for warm starting.

@@ -16,7 +16,8 @@
 // whether the component is enabled or not (so a disabled component can be
 // switched on by a contact); objects inactive in the hierarchy get none.
 // Only classes that override a callback are called for it, and trigger-stay
-// is not even looked for when neither side has a class that wants it.
+// is not even looked for when neither side has a class that wants it (who
+// wants it is read when a pair begins and every 32 steps after).
 // Order in one step: trigger enter, trigger stay, trigger exit, collision
 // enter, collision exit. Tags, layers and names are read live, so a tag
 // changed in one callback is seen by the next.

@@ -97,6 +97,7 @@ int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersi
     p.genB = m_Colliders[b].generation;
     p.stamp = m_Stamp;
     p.trigger = trigger;
+    p.listeners = ListenersOf(a) | ListenersOf(b);
     idx = m_PairTable.Insert(p);
     m_Colliders[a].pairCount++;
     m_Colliders[b].pairCount++;
@@ -175,9 +176,14 @@ void PhysicsWorld::DetectCollisions() {
 
 void PhysicsWorld::Diff() {
     auto& pairs = m_PairTable.Pairs();
+    // Who listens is kept with each pair (a step's stays would otherwise
+    // visit every pair's objects), and looked at again every 32 steps, for
+    // handlers added while a pair touches.
+    if (m_Stamp % 32 == 0)
+        for (auto& p : pairs) p.listeners = ListenersOf(p.a) | ListenersOf(p.b);
     for (auto& p : pairs) {
         if (p.stamp == m_Stamp) {
-            if (p.trigger && p.entered && ((ListenersOf(p.a) | ListenersOf(p.b)) & HAS_TRIGGER_STAY)) {
+            if (p.trigger && p.entered && (p.listeners & HAS_TRIGGER_STAY)) {
                 ContactEvent ev;
                 ev.key = p.key;
                 ev.a = p.a;

@@ -252,6 +252,8 @@ void PhysicsWorld::StepCrowd(float dt) {
     if (m_Crowd.Count() == 0) return;
     GatherObstacles();
     m_Crowd.Step(dt, CrowdTuning(), m_Obstacles, true);
+    if (m_Crowd.Reordered())
+        for (int i = 0; i < m_Crowd.Count(); ++i) m_Bodies[size_t(m_Crowd.body[size_t(i)])].crowd = i;
 }
 
 void PhysicsWorld::WriteBackCrowd() {
