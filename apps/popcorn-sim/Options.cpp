@@ -29,6 +29,7 @@ const char* USAGE =
     "                       looping) and report memory from level 20 on\n"
     "  --kill-test N        kill a save-writing simulator N times during save commits and\n"
     "                       check that the save file and preferences always load\n"
+    "  --scene NAME         the scene whose bot plays (default Game, the popcorn levels)\n"
     "  --assets DIR         asset folder (default: the one it was built with)\n"
     "  --help               show this text\n"
     "exit code: 0 when every level ended as expected (or the replay matched, or the soak or\n"
@@ -125,6 +126,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         } else if (a == "--max-seconds") {
             auto v = value();
             if (!v || !Float(*v, o.maxSeconds) || !(o.maxSeconds > 0.0f)) return fail("--max-seconds needs a positive number");
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--scene needs a scene name");
+            o.scene = std::string(*v);
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--no-progress") {

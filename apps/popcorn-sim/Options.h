@@ -27,6 +27,7 @@ struct Options {
     std::string saveWriter;   // internal: the kill test's child, writing into this folder
     int64_t writerStart = 0;  // internal: the child's first generation
     std::string assets;       // asset folder; default: the built-in one
+    std::string scene = "Game";  // whose bot plays: Game (popcorn levels) or a mode of SceneRuns
 
     std::string Expectation() const;
 };

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Options.h"
+#include "SceneRuns.h"
 #include "Soak.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -144,6 +145,16 @@ int main(int argc, char** argv) {
         if (o.killTest > 0) return RunKillTest(o, argv[0]);
         if (o.soak > 0) return RunSoak(o, argv[0]);
         if (!o.replay.empty()) return RunReplay(o);
+        if (o.scene != "Game") {
+            std::string known = "Game";
+            for (const SceneRun& run : SceneRuns()) {
+                if (o.scene == run.scene) return run.run(o);
+                known += std::string(", ") + run.scene;
+            }
+            std::fprintf(stderr, "popcorn-sim: no bot plays scene \"%s\" (scenes with a bot: %s)\n", o.scene.c_str(),
+                         known.c_str());
+            return 2;
+        }
         return RunLevels(o);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "popcorn-sim: %s\n", ex.what());

@@ -1,6 +1,7 @@
 // The game program: the popcorn game in a window when a display exists,
 // else headless (and it says so), where a level bot plays the saved level
 // and prints the result. --demo shows the engine's demo scene instead.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <random>
@@ -52,7 +53,15 @@ const char* USAGE =
     "  --fixed-step        advance the game 1/60 s a frame whatever the clock says\n"
     "  --fast-forward S    play the first S seconds undrawn, as fast as possible\n"
     "  --record FILE       record this session's input to a replay (play it back with popcorn-sim --replay)\n"
+    "  --scene NAME        open scene NAME after the splash (see the list below)\n"
     "keys: F3 shows the debug overlay\n";
+
+std::string SceneList() {
+    std::string out;
+    for (const std::string& name : Popcorn::Content::SceneNames())
+        if (name != Popcorn::Content::SPLASH_SCENE) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
 
 struct Options {
     WindowOptions window;
@@ -67,6 +76,7 @@ struct Options {
     bool fixedStep = false;
     float fastForward = 0;
     std::string record;
+    std::string scene;
 };
 
 template <class T>
@@ -92,7 +102,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             return v && ParseNumber(*v, out) && out > 0;
         };
         if (a == "--help" || a == "-h") {
-            std::printf("%s", USAGE);
+            std::printf("%sscenes: %s\n", USAGE, SceneList().c_str());
             return 0;
         } else if (a == "--grey") {
             o.demo.grey = true;
@@ -139,6 +149,12 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || v->empty()) return fail("--record needs a file name");
             o.record = std::string(*v);
+        } else if (a == "--scene") {
+            auto v = value();
+            const auto names = Popcorn::Content::SceneNames();
+            if (!v || *v == Popcorn::Content::SPLASH_SCENE || std::find(names.begin(), names.end(), *v) == names.end())
+                return fail("--scene takes one of: " + SceneList());
+            o.scene = std::string(*v);
         } else if (a == "--screenshot") {
             auto v = value();
             if (!v || v->empty()) return fail("--screenshot needs a file name");
@@ -206,6 +222,17 @@ int RunGameHeadless(Engine& engine, const Options& options) {
         }
     }
     Log::Info("Stopped after " + std::to_string(options.window.frames) + " frames (" + TrayReport() + ")");
+    engine.SendApplicationQuit();
+    return 0;
+}
+
+// A scene other than the level scene, headless: it runs its frames and
+// stops (its bot plays it in popcorn-sim --scene).
+int RunSceneHeadless(Engine& engine, const Options& options) {
+    const int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
+    HeadlessDriver driver(engine);
+    driver.Frames(frames);
+    Log::Info("Scene " + options.scene + " ran " + std::to_string(frames) + " frames headless");
     engine.SendApplicationQuit();
     return 0;
 }
@@ -298,6 +325,7 @@ int main(int argc, char** argv) {
     InstallPlatform(options, bool(app));
     Popcorn::Content::RegisterGame();
     engine.Service<Popcorn::Content::GameOptions>().overrideLevel = options.level;
+    engine.Service<Popcorn::Content::GameOptions>().startScene = options.scene;
     Popcorn::Sim::ReplayRecorder recorder;
     if (!options.record.empty()) {
         Popcorn::Sim::RecordingInfo info;
@@ -313,6 +341,8 @@ int main(int argc, char** argv) {
     } else if (!options.window.screenshot.empty()) {
         Log::Error("No screenshot taken: there is no picture without a window");
         result = 1;
+    } else if (!options.scene.empty() && options.scene != Popcorn::Content::GAME_SCENE) {
+        result = RunSceneHeadless(engine, options);
     } else {
         result = RunGameHeadless(engine, options);
     }

@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/Build.h"
 #include "game/content/Hud.h"
+#include "game/content/ModeHud.h"
+#include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
 #include "game/content/Templates.h"
 #include "game/popcorn/CameraShakerCine.h"
@@ -55,6 +57,8 @@ constexpr float LADLE_WALL = 3.0f;
 constexpr Vector3 LADLE_UP{0, 3.0f, 0};
 constexpr Vector3 LADLE_DOWN{0, 0.0f, 0};
 
+} // namespace
+
 void BuildSdkRoot() {
     GameObject* go = GameObject::Create("ZimraSDK");
     auto* sdk = go->AddComponent<ZimraSDK>();
@@ -86,6 +90,8 @@ void BuildSdkRoot() {
     ui->m_SceneToCanvasTypeConfig = {{1, ScreenType::StartScreen}};
     sdk->RefreshManagersList();
 }
+
+namespace {
 
 GameObject* BuildLadle(Transform*& upOut, Transform*& downOut, GameObject*& lidOut) {
     GameObject* rig = GameObject::Create("LadleRig");
@@ -164,12 +170,7 @@ Hud BuildHud() {
                                                      ScreenType::GameOverFailScreen});
     auto* levelUi = ScreenObject<LevelNumberUI>(c, "LevelNumber", {ScreenType::StartScreen, ScreenType::GameScreen});
     levelUi->m_LevelTM = Label(levelUi->GetTransform(), "LevelText", "Level 1", {0.5f, 1}, {0, -70}, {400, 80}, 46);
-    ui::Image* coinBack = Picture(top->GetTransform(), "CoinPanel", "sprites/panel.png", {1, 1}, {-130, -70}, {220, 76},
-                                  {0, 0, 0, 0.35f});
-    auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();
-    panel->CurrencyImage = Picture(coinBack->GetTransform(), "CoinIcon", "sprites/coin.png", {0, 0.5f}, {38, 0}, {60, 60});
-    panel->CurrencyText = Label(coinBack->GetTransform(), "CoinText", "0", {0.5f, 0.5f}, {28, 0}, {140, 70}, 40);
-    hud.currencyPanel = panel;
+    hud.currencyPanel = BuildCoinPanel(top->GetTransform());
 
     // Start screen: title, hint, and a full-screen start button.
     auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
@@ -257,6 +258,8 @@ void BuildFailScreen(Transform* canvas) {
                                    {0.95f, 0.45f, 0.1f, 1}, 48);
     retry->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
 }
+
+} // namespace
 
 void BuildGame(Scene&) {
     BuildSdkRoot();
@@ -387,8 +390,10 @@ void BuildSplash(Scene&) {
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     camGo->AddComponent<Camera>()->backgroundColor = {0.55f, 0.42f, 0.62f};
-    canvas->AddComponent<SplashFade>();
+    canvas->AddComponent<SplashFade>()->m_SceneToLoad = Engine::Get().Service<GameOptions>().startScene;
 }
+
+namespace {
 
 void RegisterUiTemplates() {
     UiTemplates::Register("UiCoin", [](GameObject& root) {
@@ -408,8 +413,7 @@ void RegisterGame() {
     RegisterTemplates();
     RegisterUiTemplates();
     SceneManager::ClearBuildList();
-    SceneManager::AddToBuildList(SPLASH_SCENE, BuildSplash);
-    SceneManager::AddToBuildList(GAME_SCENE, BuildGame);
+    for (const SceneEntry& scene : SceneTable()) SceneManager::AddToBuildList(scene.name, scene.build);
 }
 
 } // namespace Popcorn::Content

@@ -8,7 +8,8 @@ void SplashFade::Start() { StartRoutine(LoadAfterWait()); }
 
 engine::Routine SplashFade::LoadAfterWait() {
     co_await engine::Wait(SPLASH_SCREEN_LOAD_TIME);
-    engine::SceneManager::LoadScene(1);
+    if (m_SceneToLoad.empty()) engine::SceneManager::LoadScene(1);
+    else engine::SceneManager::LoadScene(m_SceneToLoad);
 }
 
 } // namespace Zimra::Tech

@@ -1,0 +1,14 @@
+#include "SceneRuns.h"
+
+#include <vector>
+
+namespace popcornsim {
+
+std::span<const SceneRun> SceneRuns() {
+    static const std::vector<SceneRun> runs = {
+        // {"ForwardStack", RunForwardStack},
+    };
+    return runs;
+}
+
+} // namespace popcornsim

@@ -1,0 +1,17 @@
+#pragma once
+// The bots of the scenes besides the popcorn levels: popcorn-sim --scene NAME
+// runs the row named NAME. A mode adds its row in SceneRuns.cpp.
+#include <span>
+
+#include "Options.h"
+
+namespace popcornsim {
+
+struct SceneRun {
+    const char* scene;
+    int (*run)(const Options&);  // exit code as for the popcorn levels
+};
+
+std::span<const SceneRun> SceneRuns();
+
+} // namespace popcornsim

@@ -1,0 +1,45 @@
+#include "game/content/ModeHud.h"
+
+#include "game/content/Hud.h"
+#include "game/content/Scenes.h"
+#include "game/popcorn/SceneWiring.h"
+#include "zimra/sdk/ScreenManager.h"
+#include "zimra/sdk/ZimraSDK.h"
+#include "zimra/ui/CurrencyPanelUI.h"
+
+using namespace engine;
+using namespace Zimra::Tech;
+
+namespace Popcorn::Content {
+
+Component* BuildCoinPanel(Transform* parent) {
+    ui::Image* coinBack = Picture(parent, "CoinPanel", "sprites/panel.png", {1, 1}, {-130, -70}, {220, 76},
+                                  {0, 0, 0, 0.35f});
+    auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();
+    panel->CurrencyImage = Picture(coinBack->GetTransform(), "CoinIcon", "sprites/coin.png", {0, 0.5f}, {38, 0}, {60, 60});
+    panel->CurrencyText = Label(coinBack->GetTransform(), "CoinText", "0", {0.5f, 0.5f}, {28, 0}, {140, 70}, 40);
+    return panel;
+}
+
+ModeHud BuildModeHud(std::string title) {
+    ModeHud hud;
+    hud.canvas = ScreenCanvas("HUD", 0);
+    Transform* c = hud.canvas->GetTransform();
+    ui::RectTransform* top = UiNode(c, "TopBar", {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    top->Stretch();
+    hud.topBar = top;
+    hud.currencyPanel = BuildCoinPanel(top);
+    hud.title = Label(top, "Title", std::move(title), {0.5f, 1}, {0, -70}, {360, 80}, 46);
+    hud.back = TextButton(top, "BackButton", "BACK", {0, 1}, {110, -70}, {180, 76}, {0.95f, 0.45f, 0.1f, 1}, 36);
+    hud.back->OnClick().Add([] {
+        auto* sdk = ZimraSDK::RecordedInstance();
+        if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(GAME_SCENE);
+        else SceneManager::LoadScene(GAME_SCENE);
+    });
+    auto* binder = hud.canvas->AddComponent<HudBinder>();
+    binder->m_CanvasParent = c;
+    binder->m_CurrencyPanel = hud.currencyPanel;
+    return hud;
+}
+
+} // namespace Popcorn::Content
