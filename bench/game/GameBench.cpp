@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -51,6 +52,12 @@ namespace {
 
 constexpr int WARMUP_FRAMES = 150;  // 3 s after the start tap
 constexpr int TIMED_FRAMES = 500;   // the next 10 s
+
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -192,6 +199,7 @@ struct RawWorld {
 
 struct FrameCost {
     double gameMean = 0, gameMedian = 0, rawMean = 0, rawMedian = 0;
+    double gameCpuMean = 0, rawCpuMean = 0, crowdCpuMs = 0;  // thread CPU time
     // Per step inside the game's physics: all of it, Bullet's own step, the
     // crowd solver's, trigger detection, contact callbacks (the callbacks run
     // gameplay).
@@ -232,7 +240,7 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
 
     // Interleaved, a game frame then a raw step with the poses that frame
     // gave the kinematic bodies, so both see the same machine.
-    std::vector<double> game, steps;
+    std::vector<double> game, steps, gameCpu, stepsCpu;
     game.reserve(TIMED_FRAMES);
     steps.reserve(TIMED_FRAMES);
     std::vector<btTransform> poses;
@@ -240,9 +248,11 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
     const float dt = Time::fixedDeltaTime();
     const Physics::Stats before = Physics::GetStats();
     for (int i = 0; i < TIMED_FRAMES; ++i) {
+        const double c0 = CpuMs();
         auto t0 = Clock::now();
         session.Frame(true);
         game.push_back(Ms(t0, Clock::now()));
+        gameCpu.push_back(CpuMs() - c0);
         poses.clear();
         for (auto& [rb, rawBody] : kinematic) {
             const btRigidBody* src = pw.BulletBody(rb);
@@ -260,15 +270,20 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
             c.raw->updateInertiaTensor();
             if (c.raw->getBroadphaseHandle()) raw.world->updateSingleAabb(c.raw);
         }
+        const double c1 = CpuMs();
         auto t1 = Clock::now();
         for (size_t k = 0; k < kinematic.size(); ++k) kinematic[k].second->setWorldTransform(poses[k]);
         if (!raw.bodies.empty()) raw.world->stepSimulation(dt, 0, dt);
         steps.push_back(Ms(t1, Clock::now()));
+        stepsCpu.push_back(CpuMs() - c1);
     }
     const Physics::Stats after = Physics::GetStats();
     const double n = double(std::max(1, after.steps - before.steps));
     out.bulletMs = (after.bulletMs - before.bulletMs) / n;
     out.crowdMs = (after.crowdMs - before.crowdMs) / n;
+    out.crowdCpuMs = (after.crowdCpuMs - before.crowdCpuMs) / n;
+    out.gameCpuMean = Mean(gameCpu);
+    out.rawCpuMean = Mean(stepsCpu);
     out.physicsMs = (after.syncMs + after.bulletMs + after.crowdMs + after.writeBackMs + after.triggersMs +
                      after.contactsMs + after.callbacksMs - before.syncMs - before.bulletMs - before.crowdMs -
                      before.writeBackMs - before.triggersMs - before.contactsMs - before.callbacksMs) /
@@ -370,6 +385,9 @@ int main(int argc, char** argv) {
         Print("frame_median_ms_" + n, c.gameMedian, "ms");
         Print("frame_crowd_step_ms_" + n, c.crowdMs, "ms");
         Print("frame_vs_crowd_step_" + n, c.crowdMs > 0 ? c.gameMean / c.crowdMs : 0, "x", "%.2f");
+        Print("frame_cpu_ms_" + n, c.gameCpuMean, "ms");
+        Print("frame_crowd_step_cpu_ms_" + n, c.crowdCpuMs, "ms");
+        Print("frame_vs_crowd_step_cpu_" + n, c.crowdCpuMs > 0 ? c.gameCpuMean / c.crowdCpuMs : 0, "x", "%.2f");
         Print("frame_physics_ms_" + n, c.physicsMs, "ms");
         Print("frame_physics_triggers_ms_" + n, c.triggersMs, "ms");
         Print("frame_physics_callbacks_ms_" + n, c.callbacksMs, "ms");
@@ -382,6 +400,8 @@ int main(int argc, char** argv) {
         Print("raw_bullet_step_ms_" + n, b.rawMean, "ms");
         Print("raw_bullet_step_median_ms_" + n, b.rawMedian, "ms");
         Print("frame_bullet_vs_raw_bullet_" + n, b.rawMean > 0 ? b.gameMean / b.rawMean : 0, "x", "%.2f");
+        Print("frame_bullet_cpu_ms_" + n, b.gameCpuMean, "ms");
+        Print("raw_bullet_step_cpu_ms_" + n, b.rawCpuMean, "ms");
         Print("frame_bullet_physics_bullet_ms_" + n, b.bulletMs, "ms");
         Print("frame_bullet_physics_triggers_ms_" + n, b.triggersMs, "ms");
         std::printf("# %d kernels on Bullet: %d bodies at the first timed frame (%d kinematic)\n", kernels, b.bodies,

@@ -134,7 +134,7 @@ struct Outcome {
     double medianMs = 0;
     double medianCpuMs = 0;  // thread CPU time: what the step costs when the machine is shared
     double allocationsPerStep = 0;
-    int inBowl = 0, sunk = 0, lost = 0, manifolds = 0;
+    int inBowl = 0, sunk = 0, lost = 0, lostFromBowl = 0, manifolds = 0;
 };
 
 bool InBowl(const Vector3& local) {
@@ -157,6 +157,7 @@ struct SinkTracker {
             Vector3 l = inv * (kernels[i] - bowlPos);
             float r = std::hypot(l.x, l.z);
             if (InBowl(l)) o.inBowl++;
+            if (startedInBowl[i] && r < FLOOR_RADIUS && l.y < -RADIUS) o.lostFromBowl++;
             if (kernels[i].y < -RADIUS || (startedInBowl[i] && r < FLOOR_RADIUS && l.y < -RADIUS)) o.lost++;
             else if (r < FLOOR_RADIUS - RADIUS && l.y > -RADIUS && l.y < 0.5f * RADIUS) o.sunk++;
         }
@@ -479,6 +480,8 @@ int main(int argc, char** argv) {
         std::printf("bullet_step_ms_%d: %.3f ms\n", n, it->second.medianMs);
         std::printf("bullet_vs_crowd_step_%d: %.2f x\n", n, ours.medianMs > 0 ? it->second.medianMs / ours.medianMs : 0.0);
         std::printf("crowd_step_cpu_ms_%d: %.3f ms\n", n, ours.medianCpuMs);
+        std::printf("crowd_lost_from_bowl_%d: %d count\n", n, ours.lostFromBowl);
+        std::printf("bullet_lost_from_bowl_%d: %d count\n", n, it->second.lostFromBowl);
         std::printf("bullet_step_cpu_ms_%d: %.3f ms\n", n, it->second.medianCpuMs);
     }
     std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s %11s %10s\n", "kernels", "crowd ms", "bullet ms", "ratio",

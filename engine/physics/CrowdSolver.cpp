@@ -17,6 +17,8 @@ namespace {
 
 // Pairs report as touching (for collision callbacks) within this gap.
 constexpr float TOUCH_GAP = 0.005f;
+// Fastest push out of an overlap, m/s.
+constexpr float MAX_CORRECTION = 0.5f;
 
 // An orthonormal pair perpendicular to n, stable for nearby normals.
 void Tangents(const Vector3& n, Vector3& t1, Vector3& t2) {
@@ -459,7 +461,9 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
             c.target = -c.gap * invDt;
         } else {
             float slop = tuning.slopFraction * std::min(c.ra, c.b >= 0 ? c.rb : c.ra);
-            c.target = tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt;
+            // Pushed apart by a share of the overlap each step, never faster
+            // than MAX_CORRECTION: a squeezed member must not shoot out.
+            c.target = std::min(MAX_CORRECTION, tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt);
         }
         if (bounce > 0 && vn < -1.0f) c.target = std::max(c.target, -bounce * vn);
         c.ln = c.lt1 = c.lt2 = 0;

@@ -95,7 +95,8 @@ public:
         int manifolds = 0, touchingPairs = 0, triggerPairs = 0;
         // Milliseconds spent in each part of the steps so far.
         double syncMs = 0, bulletMs = 0, writeBackMs = 0, triggersMs = 0, contactsMs = 0, callbacksMs = 0;
-        double crowdMs = 0;  // the crowd solver's own step
+        double crowdMs = 0;     // the crowd solver's own step
+        double crowdCpuMs = 0;  // the same in thread CPU time
         int steps = 0;
         int crowdMembers = 0, crowdContacts = 0;
     };

@@ -27,6 +27,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -42,6 +43,14 @@
 namespace engine::detail {
 
 namespace {
+
+// The crowd solver's figure is also kept in thread CPU time, which a shared
+// machine does not inflate.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
 
 // Manifold and algorithm pools to begin with; they grow with the number of
 // Bullet's bodies (GrowPools), so a scene without a crowd in Bullet does not
@@ -249,7 +258,9 @@ void PhysicsWorld::Step(float dt) {
     auto t1 = Clock::now();
     m_World->stepSimulation(dt, 0, dt);
     auto tc = Clock::now();
+    const double cpu0 = ThreadCpuMs();
     StepCrowd(dt);
+    m_Times.crowdCpuMs += ThreadCpuMs() - cpu0;
     auto t2 = Clock::now();
     WriteBack();
     auto t3 = Clock::now();
