@@ -15,7 +15,8 @@ function(popcorn_add_test name)
   target_compile_definitions(${name} PRIVATE POPCORN_ASSET_DIR="${POPCORN_ASSET_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # POPCORN_TEST_PREFIX (set by the caller) tells apart suites built twice.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${POPCORN_TEST_PREFIX}"
     PROPERTIES ENVIRONMENT "POPCORN_STRICT=1")
 endfunction()
 

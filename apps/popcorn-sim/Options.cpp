@@ -20,6 +20,7 @@ const char* USAGE =
     "  --seed N             seed of the game's random numbers (default 1)\n"
     "  --frame SECONDS      fixed frame length (default 0.02)\n"
     "  --kernels N          kernels in the pan instead of the level's own count\n"
+    "  --physics crowd|bullet  kernels on the crowd solver or on Bullet (default: the engine's)\n"
     "  --max-seconds S      simulated seconds before a level counts as a timeout (default 300)\n"
     "  --json               machine-readable output (one JSON object)\n"
     "  --no-progress        no progress line on stderr\n"
@@ -125,6 +126,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || !Number(*v, o.kernels) || o.kernels < 1 || o.kernels > Zimra::Tech::HCLevelConfig::MAX_CORN_COUNT)
                 return fail("--kernels needs a count from 1 to " + std::to_string(Zimra::Tech::HCLevelConfig::MAX_CORN_COUNT));
+        } else if (a == "--physics") {
+            auto v = value();
+            if (!v || (*v != "crowd" && *v != "bullet")) return fail("--physics needs crowd or bullet");
+            o.crowdSolver = *v == "crowd";
         } else if (a == "--max-seconds") {
             auto v = value();
             if (!v || !Float(*v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || !(o.maxSeconds <= Popcorn::Sim::MAX_LEVEL_SECONDS))

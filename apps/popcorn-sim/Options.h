@@ -16,6 +16,7 @@ struct Options {
     uint64_t seed = 1;
     float frameSeconds = 0.02f;
     int kernels = 0;
+    std::optional<bool> crowdSolver;  // --physics crowd|bullet; unset: the engine's default
     float maxSeconds = 300.0f;
     bool json = false;
     bool progress = true;

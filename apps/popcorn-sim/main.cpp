@@ -50,6 +50,7 @@ int RunLevels(const Options& o) {
         ro.level = level;
         ro.bot = o.bot;
         ro.kernels = o.kernels;
+        ro.crowdSolver = o.crowdSolver;
         ro.seed = o.seed;
         ro.frameSeconds = o.frameSeconds;
         ro.maxSeconds = o.maxSeconds;

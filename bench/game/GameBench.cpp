@@ -1,25 +1,29 @@
 // Figures of the whole game headless, printed as "name: value unit" lines:
 //  - frame cost of a popcorn level (physics, gameplay, tweens, UI layout; no
-//    drawing) with 720, 1,440, 2,160 and 5,000 kernels, against raw Bullet
-//    stepping the same bodies in the same run, and their ratio;
+//    drawing) with 720, 2,160 and 5,000 kernels, with the kernels on the
+//    crowd solver (frame_ms_N, against the crowd solver's own step in the same
+//    frames) and on Bullet (frame_bullet_ms_N, against raw Bullet stepping
+//    copies of the same bodies in the same run);
 //  - simulated seconds per wall second for the whole of level 1 (720
 //    kernels, the skilled bot); the game runs on one thread;
-//  - start-up to the first frame of level 1;
-//  - peak memory of a 2,160-kernel level.
+//  - start-up to the first frame of level 1, and to the first frame of play
+//    of a 5,000-kernel level;
+//  - peak memory of a 2,160-kernel and of a 5,000-kernel level.
 //
 // The frames timed are level 1 from 3 s to 13 s after the start tap, with the
 // ladle held down: kernels pour into the ladle, it dips into the oil, they
 // pop. Raw Bullet gets a copy of every rigid body at the first timed frame
 // (shape, mass, friction, velocities, sleep and swept-sphere settings, filter
-// groups), its own world set up as the game's (broadphase bounds, solver
-// iterations, contact threshold), and the kinematic ladle and trays moved
-// through the poses the game gave them frame by frame. It has no triggers,
-// no transforms, no callbacks and no gameplay, and its kernels keep the size
-// they had at the copy (popping ones widen in the game).
+// groups), its own world set up as the game's (the layer's swept world,
+// broadphase bounds and pair filter, solver iterations, contact threshold),
+// the kinematic ladle and trays moved through the poses the game gave them
+// frame by frame, and its kernels widened and reweighed as the game's pop.
+// It has no triggers, no transforms, no callbacks and no gameplay.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -34,6 +38,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweptDynamicsWorld.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/SimSession.h"
@@ -47,6 +52,12 @@ namespace {
 
 constexpr int WARMUP_FRAMES = 150;  // 3 s after the start tap
 constexpr int TIMED_FRAMES = 500;   // the next 10 s
+
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -101,7 +112,7 @@ struct RawWorld {
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btAxisSweep3> broadphase;
     btSequentialImpulseConstraintSolver solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<detail::SweptDynamicsWorld> world;
     RawFilter filter;
     std::vector<RawBody> bodies;
 
@@ -113,9 +124,9 @@ struct RawWorld {
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
         broadphase = std::make_unique<btAxisSweep3>(btVector3(s.worldMin.x, s.worldMin.y, s.worldMin.z),
                                                     btVector3(s.worldMax.x, s.worldMax.y, s.worldMax.z), 32000, nullptr,
-                                                    false);
+                                                    true);
         broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-        world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), &solver, config.get());
+        world = std::make_unique<detail::SweptDynamicsWorld>(dispatcher.get(), broadphase.get(), &solver, config.get());
         world->setGravity(btVector3(s.gravity.x, s.gravity.y, s.gravity.z));
         world->setForceUpdateAllAabbs(false);
         world->getSolverInfo().m_numIterations = s.solverIterations;
@@ -155,8 +166,8 @@ struct RawWorld {
         return shapes.back().get();
     }
 
-    // A copy of the game's body.
-    void Add(const btRigidBody& src, const Rigidbody& rb) {
+    // A copy of the game's body; returns it.
+    btRigidBody* Add(const btRigidBody& src, const Rigidbody& rb) {
         btRigidBody::btRigidBodyConstructionInfo ci(src.getMass(), nullptr, Clone(src.getCollisionShape()),
                                                     src.getLocalInertia());
         ci.m_startWorldTransform = src.getWorldTransform();
@@ -180,6 +191,7 @@ struct RawWorld {
         world->addRigidBody(&r, proxy ? proxy->m_collisionFilterGroup : int(btBroadphaseProxy::DefaultFilter),
                             proxy ? proxy->m_collisionFilterMask : int(btBroadphaseProxy::AllFilter));
         bodies.push_back(std::move(b));
+        return &r;
     }
 };
 
@@ -187,16 +199,25 @@ struct RawWorld {
 
 struct FrameCost {
     double gameMean = 0, gameMedian = 0, rawMean = 0, rawMedian = 0;
-    // Per step inside the game's physics: all of it, Bullet's own step,
-    // trigger detection, contact callbacks (the callbacks run gameplay).
-    double physicsMs = 0, bulletMs = 0, triggersMs = 0, callbacksMs = 0;
-    int bodies = 0, kinematic = 0;
+    double gameCpuMean = 0, rawCpuMean = 0, crowdCpuMs = 0;  // thread CPU time
+    // Per step inside the game's physics: all of it, Bullet's own step, the
+    // crowd solver's, trigger detection, contact callbacks (the callbacks run
+    // gameplay).
+    double physicsMs = 0, bulletMs = 0, crowdMs = 0, triggersMs = 0, callbacksMs = 0;
+    int bodies = 0, kinematic = 0, crowd = 0;
 };
 
-FrameCost MeasureFrames(int kernels) {
+// Raw copies of the game's spheres, kept at the game's size and mass.
+struct SphereCopy {
+    Ref<Rigidbody> game;
+    btRigidBody* raw = nullptr;
+};
+
+FrameCost MeasureFrames(int kernels, bool crowd) {
     FrameCost out;
     SessionOptions so;
     so.seed = 3;
+    so.crowdSolver = crowd;
     SimSession session(so);
     session.LoadGame(1, kernels);
     session.TapStart();
@@ -204,46 +225,68 @@ FrameCost MeasureFrames(int kernels) {
 
     detail::PhysicsWorld& pw = detail::PhysicsWorld::Get();
     RawWorld raw;
-    std::vector<std::pair<Rigidbody*, RawBody*>> kinematic;
+    std::vector<std::pair<Rigidbody*, btRigidBody*>> kinematic;
+    std::vector<SphereCopy> spheres;
     for (Rigidbody* rb : FindObjectsOfType<Rigidbody>()) {
         const btRigidBody* src = pw.BulletBody(rb);
         if (!src || !src->isInWorld()) continue;
-        raw.Add(*src, *rb);
-        if (src->isKinematicObject()) kinematic.push_back({rb, nullptr});
+        btRigidBody* copy = raw.Add(*src, *rb);
+        if (src->isKinematicObject()) kinematic.push_back({rb, copy});
+        else if (copy->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) spheres.push_back({Ref<Rigidbody>(rb), copy});
     }
-    // Pointers into raw.bodies once it stops growing.
-    for (size_t i = 0, k = 0; i < raw.bodies.size() && k < kinematic.size(); ++i)
-        if (raw.bodies[i].body->isKinematicObject()) kinematic[k++].second = &raw.bodies[i];
     out.bodies = int(raw.bodies.size());
     out.kinematic = int(kinematic.size());
+    out.crowd = Physics::GetStats().crowdMembers;
 
     // Interleaved, a game frame then a raw step with the poses that frame
     // gave the kinematic bodies, so both see the same machine.
-    std::vector<double> game, steps;
+    std::vector<double> game, steps, gameCpu, stepsCpu;
     game.reserve(TIMED_FRAMES);
     steps.reserve(TIMED_FRAMES);
+    std::vector<btTransform> poses;
+    poses.reserve(kinematic.size());
     const float dt = Time::fixedDeltaTime();
     const Physics::Stats before = Physics::GetStats();
     for (int i = 0; i < TIMED_FRAMES; ++i) {
+        const double c0 = CpuMs();
         auto t0 = Clock::now();
         session.Frame(true);
         game.push_back(Ms(t0, Clock::now()));
-        std::vector<btTransform> poses;
+        gameCpu.push_back(CpuMs() - c0);
+        poses.clear();
         for (auto& [rb, rawBody] : kinematic) {
             const btRigidBody* src = pw.BulletBody(rb);
-            poses.push_back(src ? src->getWorldTransform() : rawBody->body->getWorldTransform());
+            poses.push_back(src ? src->getWorldTransform() : rawBody->getWorldTransform());
         }
+        // Kernels that popped this frame widen in the copy too.
+        for (SphereCopy& c : spheres) {
+            const btRigidBody* src = c.game ? pw.BulletBody(c.game.Get()) : nullptr;
+            if (!src || src->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) continue;
+            auto* from = static_cast<const btSphereShape*>(src->getCollisionShape());
+            auto* to = static_cast<btSphereShape*>(c.raw->getCollisionShape());
+            if (from->getRadius() == to->getRadius() && src->getInvMass() == c.raw->getInvMass()) continue;
+            to->setUnscaledRadius(from->getRadius());
+            c.raw->setMassProps(src->getMass(), src->getLocalInertia());
+            c.raw->updateInertiaTensor();
+            if (c.raw->getBroadphaseHandle()) raw.world->updateSingleAabb(c.raw);
+        }
+        const double c1 = CpuMs();
         auto t1 = Clock::now();
-        for (size_t k = 0; k < kinematic.size(); ++k) kinematic[k].second->body->setWorldTransform(poses[k]);
-        raw.world->stepSimulation(dt, 0, dt);
+        for (size_t k = 0; k < kinematic.size(); ++k) kinematic[k].second->setWorldTransform(poses[k]);
+        if (!raw.bodies.empty()) raw.world->stepSimulation(dt, 0, dt);
         steps.push_back(Ms(t1, Clock::now()));
+        stepsCpu.push_back(CpuMs() - c1);
     }
     const Physics::Stats after = Physics::GetStats();
     const double n = double(std::max(1, after.steps - before.steps));
     out.bulletMs = (after.bulletMs - before.bulletMs) / n;
-    out.physicsMs = (after.syncMs + after.bulletMs + after.writeBackMs + after.triggersMs + after.contactsMs +
-                     after.callbacksMs - before.syncMs - before.bulletMs - before.writeBackMs - before.triggersMs -
-                     before.contactsMs - before.callbacksMs) /
+    out.crowdMs = (after.crowdMs - before.crowdMs) / n;
+    out.crowdCpuMs = (after.crowdCpuMs - before.crowdCpuMs) / n;
+    out.gameCpuMean = Mean(gameCpu);
+    out.rawCpuMean = Mean(stepsCpu);
+    out.physicsMs = (after.syncMs + after.bulletMs + after.crowdMs + after.writeBackMs + after.triggersMs +
+                     after.contactsMs + after.callbacksMs - before.syncMs - before.bulletMs - before.crowdMs -
+                     before.writeBackMs - before.triggersMs - before.contactsMs - before.callbacksMs) /
                     n;
     out.triggersMs = (after.triggersMs - before.triggersMs) / n;
     out.callbacksMs = (after.callbacksMs - before.callbacksMs) / n;
@@ -286,8 +329,24 @@ int main(int argc, char** argv) {
         Print("startup_to_first_frame_level1_warm", Median(warm), "ms", "%.1f");
     }
 
-    // Peak memory of a 2,160-kernel level, played to its end.
+    // A 5,000-kernel level on the crowd solver: from nothing to its first
+    // frame of play (the start tap answered), and its peak memory.
     {
+        ResetPeakResident();
+        auto t0 = Clock::now();
+        SessionOptions so;
+        so.crowdSolver = true;
+        SimSession session(so);
+        session.LoadGame(1, 5000);
+        session.TapStart();
+        session.Frame(true);
+        Print("startup_to_first_play_frame_5000_kernels", Ms(t0, Clock::now()), "ms", "%.1f");
+        for (int i = 0; i < 500; ++i) session.Frame(true);
+        Print("peak_resident_level_5000_kernels", double(StatusKb("VmHWM:")) / 1024.0, "MiB", "%.1f");
+    }
+
+    // Peak memory of a 2,160-kernel level on each path, played to its end.
+    for (bool crowd : {true, false}) {
         ResetPeakResident();
         const size_t residentBefore = StatusKb("VmRSS:");
         const size_t heapBefore = LiveHeap();
@@ -295,13 +354,17 @@ int main(int argc, char** argv) {
         RunOptions o;
         o.level = 1;
         o.kernels = 2160;
+        o.crowdSolver = crowd;
         o.eachFrame = [&](SimSession&) { heapPeak = std::max(heapPeak, LiveHeap()); };
         LevelReport r = RunLevel(o);
-        Print("peak_resident_level_2160_kernels", double(StatusKb("VmHWM:")) / 1024.0, "MiB", "%.1f");
-        Print("peak_resident_growth_level_2160_kernels", double(StatusKb("VmHWM:") - residentBefore) / 1024.0, "MiB",
+        const std::string path = crowd ? "" : "_bullet";
+        Print("peak_resident_level_2160_kernels" + path, double(StatusKb("VmHWM:")) / 1024.0, "MiB", "%.1f");
+        Print("peak_resident_growth_level_2160_kernels" + path, double(StatusKb("VmHWM:") - residentBefore) / 1024.0,
+              "MiB", "%.1f");
+        Print("peak_live_heap_level_2160_kernels" + path, double(heapPeak - heapBefore) / (1024.0 * 1024.0), "MiB",
               "%.1f");
-        Print("peak_live_heap_level_2160_kernels", double(heapPeak - heapBefore) / (1024.0 * 1024.0), "MiB", "%.1f");
-        std::printf("# level 1 with 2160 kernels: %s in %.1f s simulated\n", r.result.c_str(), r.simSeconds);
+        std::printf("# level 1 with 2160 kernels%s: %s in %.1f s simulated\n", crowd ? "" : " on Bullet",
+                    r.result.c_str(), r.simSeconds);
     }
 
     // Simulated seconds per wall second, the whole of level 1 (720 kernels).
@@ -309,27 +372,40 @@ int main(int argc, char** argv) {
         RunOptions o;
         o.level = 1;
         o.bot = Autopilot::Style::Skilled;
+        o.crowdSolver = true;
         LevelReport r = RunLevel(o);
         Print("level1_720_kernels_sim_seconds_per_wall_second", double(r.simSeconds) / r.wallSeconds, "x", "%.2f");
         std::printf("# level 1: %s, %.1f s simulated in %.2f s\n", r.result.c_str(), r.simSeconds, r.wallSeconds);
     }
 
-    for (int kernels : {720, 1440, 2160, 5000}) {
-        FrameCost c = MeasureFrames(kernels);
+    for (int kernels : {720, 2160, 5000}) {
         const std::string n = std::to_string(kernels);
-        Print("frame_ms_" + n + "_kernels", c.gameMean, "ms");
-        Print("frame_median_ms_" + n + "_kernels", c.gameMedian, "ms");
-        Print("raw_bullet_step_ms_" + n + "_kernels", c.rawMean, "ms");
-        Print("raw_bullet_step_median_ms_" + n + "_kernels", c.rawMedian, "ms");
-        Print("frame_vs_raw_bullet_" + n + "_kernels", c.rawMean > 0 ? c.gameMean / c.rawMean : 0, "x", "%.2f");
-        Print("raw_bullet_realtime_" + n + "_kernels", c.rawMean > 0 ? 20.0 / c.rawMean : 0, "x", "%.2f");
-        Print("frame_physics_ms_" + n + "_kernels", c.physicsMs, "ms");
-        Print("frame_physics_bullet_ms_" + n + "_kernels", c.bulletMs, "ms");
-        Print("frame_physics_triggers_ms_" + n + "_kernels", c.triggersMs, "ms");
-        Print("frame_physics_callbacks_ms_" + n + "_kernels", c.callbacksMs, "ms");
-        Print("frame_outside_physics_ms_" + n + "_kernels", c.gameMean - c.physicsMs, "ms");
-        std::printf("# %d kernels: %d bodies alive at the first timed frame (%d kinematic)\n", kernels, c.bodies,
-                    c.kinematic);
+        FrameCost c = MeasureFrames(kernels, true);
+        Print("frame_ms_" + n, c.gameMean, "ms");
+        Print("frame_median_ms_" + n, c.gameMedian, "ms");
+        Print("frame_crowd_step_ms_" + n, c.crowdMs, "ms");
+        Print("frame_vs_crowd_step_" + n, c.crowdMs > 0 ? c.gameMean / c.crowdMs : 0, "x", "%.2f");
+        Print("frame_cpu_ms_" + n, c.gameCpuMean, "ms");
+        Print("frame_crowd_step_cpu_ms_" + n, c.crowdCpuMs, "ms");
+        Print("frame_vs_crowd_step_cpu_" + n, c.crowdCpuMs > 0 ? c.gameCpuMean / c.crowdCpuMs : 0, "x", "%.2f");
+        Print("frame_physics_ms_" + n, c.physicsMs, "ms");
+        Print("frame_physics_triggers_ms_" + n, c.triggersMs, "ms");
+        Print("frame_physics_callbacks_ms_" + n, c.callbacksMs, "ms");
+        Print("frame_outside_physics_ms_" + n, c.gameMean - c.physicsMs, "ms");
+        std::printf("# %d kernels on the crowd solver: %d crowd members, %d Bullet bodies at the first timed frame\n",
+                    kernels, c.crowd, c.bodies);
+        FrameCost b = MeasureFrames(kernels, false);
+        Print("frame_bullet_ms_" + n, b.gameMean, "ms");
+        Print("frame_bullet_median_ms_" + n, b.gameMedian, "ms");
+        Print("raw_bullet_step_ms_" + n, b.rawMean, "ms");
+        Print("raw_bullet_step_median_ms_" + n, b.rawMedian, "ms");
+        Print("frame_bullet_vs_raw_bullet_" + n, b.rawMean > 0 ? b.gameMean / b.rawMean : 0, "x", "%.2f");
+        Print("frame_bullet_cpu_ms_" + n, b.gameCpuMean, "ms");
+        Print("raw_bullet_step_cpu_ms_" + n, b.rawCpuMean, "ms");
+        Print("frame_bullet_physics_bullet_ms_" + n, b.bulletMs, "ms");
+        Print("frame_bullet_physics_triggers_ms_" + n, b.triggersMs, "ms");
+        std::printf("# %d kernels on Bullet: %d bodies at the first timed frame (%d kinematic)\n", kernels, b.bodies,
+                    b.kinematic);
     }
     return 0;
 }

@@ -1,12 +1,16 @@
 // One physics step of a game-like world: N kernels (spheres of radius 0.05,
 // mass 0.01) poured into a kinematic bowl 1.2 m across that bobs on a slow
 // vertical sine and tilts a little (so the pile never rests), over a static
-// pan that catches what spills, with 6 trigger volumes; through our layer and
-// through raw Bullet set up the same way, in the same run.
+// pan that catches what spills, with 6 trigger volumes; through our layer with
+// the kernels as crowd members (the crowd solver) and through raw Bullet set
+// up as the layer sets up its own world (the same swept world, broadphase,
+// thresholds and pools), in the same run, their steps interleaved.
 //
-// Prints per N: median ms per step, our layer / raw Bullet, the real-time
-// factor at the 0.02 s step, kernels sunk deeper than half their radius into
-// the bowl's moving floor, and kernels that fell through the bowl or the pan.
+// Prints per N: crowd_step_ms_N (the layer's whole step: the crowd solver,
+// Bullet for the rest, triggers, callbacks) and bullet_step_ms_N (medians),
+// their ratio, the real-time factor at the 0.02 s step, kernels sunk deeper
+// than half their radius into the bowl's moving floor, and kernels that fell
+// through the bowl or the pan.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include <new>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -27,6 +32,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SweptDynamicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -126,8 +132,9 @@ void BowlPose(double t, Vector3& pos, Quaternion& rot) {
 
 struct Outcome {
     double medianMs = 0;
+    double medianCpuMs = 0;  // thread CPU time: what the step costs when the machine is shared
     double allocationsPerStep = 0;
-    int inBowl = 0, sunk = 0, lost = 0, manifolds = 0;
+    int inBowl = 0, sunk = 0, lost = 0, lostFromBowl = 0, manifolds = 0;
 };
 
 bool InBowl(const Vector3& local) {
@@ -150,11 +157,18 @@ struct SinkTracker {
             Vector3 l = inv * (kernels[i] - bowlPos);
             float r = std::hypot(l.x, l.z);
             if (InBowl(l)) o.inBowl++;
+            if (startedInBowl[i] && r < FLOOR_RADIUS && l.y < -RADIUS) o.lostFromBowl++;
             if (kernels[i].y < -RADIUS || (startedInBowl[i] && r < FLOOR_RADIUS && l.y < -RADIUS)) o.lost++;
             else if (r < FLOOR_RADIUS - RADIUS && l.y > -RADIUS && l.y < 0.5f * RADIUS) o.sunk++;
         }
     }
 };
+
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -199,6 +213,7 @@ public:
         PhysicsSettings s = Physics::Settings();
         s.worldMin = {-3, -2, -3};
         s.worldMax = {3, 7, 3};
+        s.crowdSolver = true;
         Physics::ApplySettings(s);
         for (const PanPart& part : PAN) {
             GameObject* p = GameObject::Create("Pan");
@@ -236,8 +251,10 @@ public:
             GameObject* go = GameObject::Create("Kernel");
             go->GetTransform()->SetPosition(k);
             go->SetTag("Popcorn");
+            auto* rb = go->AddComponent<Rigidbody>();
+            rb->SetMass(MASS);
+            rb->SetCrowdMember(true);
             go->AddComponent<SphereCollider>(RADIUS);
-            go->AddComponent<Rigidbody>()->SetMass(MASS);
             go->AddComponent<KernelProbe>();
             kernels.push_back(go->GetTransform());
         }
@@ -259,14 +276,13 @@ public:
 
 // ---------------------------------------------------------------- raw Bullet
 
-// The same bodies, broadphase, thresholds and pools, stepped by Bullet alone:
-// no triggers, no transforms, no callbacks. Bullet's own continuous collision
-// casts through the broadphase, so this one keeps its raycast accelerator.
+// The same bodies, broadphase, thresholds and pools, stepped by Bullet alone
+// in the layer's own swept world: no triggers, no transforms, no callbacks.
 class RawWorld {
 public:
     explicit RawWorld(int n)
         : info(MakeInfo()), config(info), dispatcher(&config),
-          broadphase(btVector3(-3, -2, -3), btVector3(3, 7, 3), 32000, nullptr, false),
+          broadphase(btVector3(-3, -2, -3), btVector3(3, 7, 3), 32000, nullptr, true),
           world(&dispatcher, &broadphase, &solver, &config), sphere(RADIUS) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
@@ -362,7 +378,7 @@ private:
     btCollisionDispatcher dispatcher;
     btAxisSweep3 broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    detail::SweptDynamicsWorld world;
     btSphereShape sphere;
     std::vector<int> idx;
     std::vector<btScalar> verts;
@@ -391,19 +407,25 @@ void BM_Step(benchmark::State& state) {
     oursSink.Start(ours.Kernels(), ours.BowlPosition(), ours.BowlRotation());
     rawSink.Start(raw.Kernels(), raw.BowlPosition(), raw.BowlRotation());
     Physics::Stats before = Physics::GetStats();
-    std::vector<double> oursMs, rawMs;
+    std::vector<double> oursMs, rawMs, oursCpu, rawCpu;
     oursMs.reserve(TIMED_STEPS);
     rawMs.reserve(TIMED_STEPS);
+    oursCpu.reserve(TIMED_STEPS);
+    rawCpu.reserve(TIMED_STEPS);
     long oursAllocs = 0, rawAllocs = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         long a0 = g_Allocations.load();
+        double c0 = CpuMs();
         auto t0 = Clock::now();
         ours.Step();
         auto t1 = Clock::now();
+        double c1 = CpuMs();
         long a1 = g_Allocations.load();
         raw.Step();
         auto t2 = Clock::now();
+        rawCpu.push_back(CpuMs() - c1);
+        oursCpu.push_back(c1 - c0);
         rawAllocs += g_Allocations.load() - a1;
         oursAllocs += a1 - a0;
         oursMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -412,6 +434,8 @@ void BM_Step(benchmark::State& state) {
     Outcome o, r;
     o.medianMs = Median(oursMs);
     r.medianMs = Median(rawMs);
+    o.medianCpuMs = Median(oursCpu);
+    r.medianCpuMs = Median(rawCpu);
     o.allocationsPerStep = double(oursAllocs) / double(oursMs.size());
     r.allocationsPerStep = double(rawAllocs) / double(rawMs.size());
     oursSink.Finish(ours.Kernels(), ours.BowlPosition(), ours.BowlRotation(), o);
@@ -430,13 +454,15 @@ void BM_Step(benchmark::State& state) {
     state.counters["trigger_pairs"] = st.triggerPairs;
     double steps = st.steps - before.steps;
     state.counters["ms_bullet"] = (st.bulletMs - before.bulletMs) / steps;
+    state.counters["ms_crowd"] = (st.crowdMs - before.crowdMs) / steps;
+    state.counters["crowd_contacts"] = st.crowdContacts;
     state.counters["ms_sync"] = (st.syncMs - before.syncMs + st.writeBackMs - before.writeBackMs) / steps;
     state.counters["ms_triggers"] = (st.triggersMs - before.triggersMs) / steps;
     state.counters["ms_contacts"] = (st.contactsMs - before.contactsMs) / steps;
     state.counters["ms_callbacks"] = (st.callbacksMs - before.callbacksMs) / steps;
 }
 
-BENCHMARK(BM_Step)->Arg(720)->Arg(1440)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)->Arg(720)->Arg(2160)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -447,7 +473,18 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s %11s %10s\n", "kernels", "ours ms", "raw ms", "ratio",
+    for (auto& [n, ours] : g_Ours) {
+        auto it = g_Raw.find(n);
+        if (it == g_Raw.end()) continue;
+        std::printf("crowd_step_ms_%d: %.3f ms\n", n, ours.medianMs);
+        std::printf("bullet_step_ms_%d: %.3f ms\n", n, it->second.medianMs);
+        std::printf("bullet_vs_crowd_step_%d: %.2f x\n", n, ours.medianMs > 0 ? it->second.medianMs / ours.medianMs : 0.0);
+        std::printf("crowd_step_cpu_ms_%d: %.3f ms\n", n, ours.medianCpuMs);
+        std::printf("crowd_lost_from_bowl_%d: %d count\n", n, ours.lostFromBowl);
+        std::printf("bullet_lost_from_bowl_%d: %d count\n", n, it->second.lostFromBowl);
+        std::printf("bullet_step_cpu_ms_%d: %.3f ms\n", n, it->second.medianCpuMs);
+    }
+    std::printf("\n%8s %9s %9s %7s %11s %8s %5s %5s %9s %9s %11s %10s\n", "kernels", "crowd ms", "bullet ms", "ratio",
                 "real-time x", "in bowl", "sunk", "lost", "raw sunk", "raw lost", "allocs/step", "raw allocs");
     for (auto& [n, ours] : g_Ours) {
         auto it = g_Raw.find(n);

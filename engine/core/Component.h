@@ -42,6 +42,12 @@ enum CallbackFlags : uint8_t {
     HAS_FIXED_UPDATE = 1 << 0,
     HAS_UPDATE = 1 << 1,
     HAS_LATE_UPDATE = 1 << 2,
+    // Contact callbacks: the physics layer calls only classes that have them.
+    HAS_TRIGGER_ENTER = 1 << 3,
+    HAS_TRIGGER_STAY = 1 << 4,
+    HAS_TRIGGER_EXIT = 1 << 5,
+    HAS_COLLISION_ENTER = 1 << 6,
+    HAS_COLLISION_EXIT = 1 << 7,
 };
 }
 
@@ -110,6 +116,8 @@ public:
     // Short class name for logs ("CornMaster").
     std::string ClassName() const;
     int GetExecutionOrder() const { return m_Order; }
+    // Which optional callbacks the class overrides (detail::CallbackFlags).
+    uint8_t CallbackFlags() const { return m_Callbacks; }
 
 private:
     friend class GameObject;

@@ -296,6 +296,7 @@ void Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> owned, s
     c->m_Order = order;
     c->m_ClassSeq = m_ClassSeq.emplace(type, uint32_t(m_ClassSeq.size() + 1)).first->second;
     c->m_Callbacks = callbacks;
+    go->m_ContactCallbacks |= callbacks & uint8_t(~(detail::HAS_FIXED_UPDATE | detail::HAS_UPDATE | detail::HAS_LATE_UPDATE));
     go->m_Components.push_back(std::move(owned));
     if (callbacks & detail::HAS_FIXED_UPDATE) m_FixedUpdate.pending.push_back(c);
     if (callbacks & detail::HAS_UPDATE) m_Update.pending.push_back(c);

@@ -110,6 +110,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    // Contact callbacks any component added to this object has had (never
+    // cleared: a removed handler only costs a look at the components).
+    uint8_t ContactCallbacks() const { return m_ContactCallbacks; }
 
     // Lookups across loaded scenes, in hierarchy order.
     // Find: by name or by a "A/B/C" path; active objects only.
@@ -127,6 +130,13 @@ private:
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) f |= detail::HAS_FIXED_UPDATE;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) f |= detail::HAS_UPDATE;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) f |= detail::HAS_LATE_UPDATE;
+        using TriggerFn = void (Component::*)(Collider&);
+        using CollisionFn = void (Component::*)(const Collision&);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn>) f |= detail::HAS_TRIGGER_ENTER;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn>) f |= detail::HAS_TRIGGER_STAY;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>) f |= detail::HAS_TRIGGER_EXIT;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn>) f |= detail::HAS_COLLISION_ENTER;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>) f |= detail::HAS_COLLISION_EXIT;
         return f;
     }
     void Attach(std::unique_ptr<Component> c, std::type_index type, int order, uint8_t callbacks);
@@ -148,6 +158,7 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_PendingDestroy = false;
     bool m_BeingDestroyed = false;
+    uint8_t m_ContactCallbacks = 0;
     Scene* m_Scene = nullptr;
     Transform* m_Transform = nullptr;
     size_t m_Slot = 0;  // index in the engine's object table

@@ -15,6 +15,7 @@ struct ContactPair {
     bool trigger = false;
     bool entered = false;  // the enter callback has been delivered
     bool ending = false;   // an exit is queued
+    uint8_t listeners = 0;  // contact callbacks the two sides' objects have
 };
 
 class PairTable {

@@ -2,8 +2,10 @@
 // Physics: queries and settings of the running engine's physics world.
 //
 // Step: each fixed step (FixedUpdate first) the world syncs transforms moved
-// by code, steps Bullet once by fixedDeltaTime, writes moved bodies back to
-// their transforms, then delivers contact callbacks in one phase.
+// by code, steps Bullet once by fixedDeltaTime, then the crowd solver (crowd
+// members against each other and against Bullet's shapes, which see them as
+// nothing), writes moved bodies back to their transforms, then delivers
+// contact callbacks in one phase.
 //
 // Which pairs report: trigger and collision callbacks need at least one side
 // with a Rigidbody (kinematic counts), both sides' layers allowed to collide
@@ -13,6 +15,9 @@
 // when the collider sits on a child of its body, of the body's object too,
 // whether the component is enabled or not (so a disabled component can be
 // switched on by a contact); objects inactive in the hierarchy get none.
+// Only classes that override a callback are called for it, and trigger-stay
+// is not even looked for when neither side has a class that wants it (who
+// wants it is read when a pair begins and every 32 steps after).
 // Order in one step: trigger enter, trigger stay, trigger exit, collision
 // enter, collision exit. Tags, layers and names are read live, so a tag
 // changed in one callback is seen by the next.
@@ -46,6 +51,10 @@ struct PhysicsSettings {
     // more is refused with std::length_error (thrown from its OnEnable),
     // never written past the broadphase's array.
     int maxObjects = 32000;
+    // Bodies marked as crowd members (Rigidbody::SetCrowdMember) are stepped
+    // by the crowd solver; false steps them with Bullet like any other body.
+    // Off by default while the game's levels are tuned on Bullet.
+    bool crowdSolver = false;
 };
 
 class Physics {
@@ -91,7 +100,10 @@ public:
         int manifolds = 0, touchingPairs = 0, triggerPairs = 0;
         // Milliseconds spent in each part of the steps so far.
         double syncMs = 0, bulletMs = 0, writeBackMs = 0, triggersMs = 0, contactsMs = 0, callbacksMs = 0;
+        double crowdMs = 0;     // the crowd solver's own step
+        double crowdCpuMs = 0;  // the same in thread CPU time
         int steps = 0;
+        int crowdMembers = 0, crowdContacts = 0;
     };
     static Stats GetStats();
 };

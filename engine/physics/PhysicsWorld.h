@@ -9,9 +9,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/SweptDynamicsWorld.h"
+
 #include "engine/core/Object.h"
 #include "engine/physics/CameraView.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/CrowdSolver.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/Physics.h"
 
@@ -35,7 +38,15 @@ struct ShapeDims {
     bool concave = false;
 };
 
-struct MeshHolder;
+struct MeshHolder {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> bvh;
+};
+
+// Layer matrix (through the proxies' group and mask) and no pairs between two
+// static-or-kinematic objects; triggers carry mask 0 and so never pair.
 
 struct ColliderEntry {
     // Read for every trigger candidate: kept together at the front.
@@ -78,6 +89,8 @@ struct BodyEntry {
     btVector3 preStepVelocity{0, 0, 0};  // for the relative velocity of new contacts
     int layer = 0;
     int dense = -1;
+    int crowd = -1;  // member index in the crowd solver, -1 when Bullet steps it
+    bool inWorld = false;  // in Bullet's world (a new body waits for the next step)
     bool concaveWarned = false;
 };
 
@@ -105,7 +118,7 @@ public:
     void RemoveCollider(Collider* c, bool notify);
     void ColliderShapeChanged(Collider* c);
     void ColliderMaterialChanged(Collider* c);
-    void AddBody(Rigidbody* rb);
+    void AddBody(Rigidbody* rb, bool allowCrowd = true);
     void RemoveBody(Rigidbody* rb, bool notify);
     // From destructors while the engine tears down: no callbacks, no transforms.
     void ForgetCollider(Collider* c);
@@ -113,6 +126,10 @@ public:
     void Teleport(Rigidbody* rb, const Vector3* position, const Quaternion* rotation);
     void BodyPropertiesChanged(Rigidbody* rb);
     void BodyModeChanged(Rigidbody* rb);  // kinematic or detection mode
+    void CrowdFlagChanged(Rigidbody* rb);
+    // The crowd solver and the member index of a body, or -1.
+    CrowdSolver& Crowd() { return m_Crowd; }
+    int CrowdIndex(const Rigidbody* rb) const;
     Rigidbody* AttachedBody(const Collider* c) const;
     btRigidBody* BulletBody(const Rigidbody* rb) const;
     void QueueMove(Rigidbody* rb, const Vector3* position, const Quaternion* rotation);
@@ -143,6 +160,9 @@ private:
     };
     class Filter;
 
+    void UseThreshold() const;
+    void FlushPending();
+    void GrowPools();
     int NewColliderSlot();
     int NewBodySlot();
     void BuildShape(ColliderEntry& e, bool dynamicOwner);
@@ -176,6 +196,26 @@ private:
 
     void SyncIn(float dt);
     void WriteBack();
+    // Crowd members (PhysicsCrowd.cpp).
+    bool WantsCrowd(Rigidbody* rb, const Collider* adding) const;
+    void AddCrowdBody(Rigidbody* rb, int slot);
+    void RemoveCrowdMember(BodyEntry& b);
+    bool AttachCrowdCollider(int slot, int body);
+    void DetachCrowdCollider(int slot);
+    void ApplyCrowdProps(BodyEntry& b);
+    void Migrate(Rigidbody* rb, bool allowCrowd);
+    void SyncCrowd(float dt, bool stepping);
+    void GatherObstacles();
+    void StepCrowd(float dt);
+    void WriteBackCrowd();
+    void DetectCrowdTriggers(int ts);
+    void ReportCrowdTouches();
+    void RaycastCrowd(const Ray& ray, float length, uint32_t mask, RaycastHit* best, std::vector<RaycastHit>* all,
+                      int onlySlot);
+    int OverlapCrowd(const Vector3& center, float radius, uint32_t mask, std::vector<Collider*>* out, bool stopAtFirst);
+    void MarkTriggerHit(int ts, int single);
+    uint8_t ListenersOf(uint32_t slot) const;
+    CrowdSolver::Tuning CrowdTuning() const;
     void DetectTriggers();
     void DetectCollisions();
     void Diff();
@@ -185,7 +225,8 @@ private:
                 ContactEvent::Type type, const ContactEvent* ev, bool receiverIsA);
     Collider* LiveCollider(uint32_t slot, uint32_t gen) const;
     Rigidbody* BodyOf(uint32_t slot) const;
-    int MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0);
+    int MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0,
+                 const CrowdTouch* touch = nullptr);
     bool Overlaps(const ShapeRef& a, const ShapeRef& b);
     Collider* ResolveCollider(const btCollisionObject* co, int childIndex, int* slotOut = nullptr) const;
     void CollectColliders(const btCollisionObject* co, std::vector<int>& out) const;
@@ -199,7 +240,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
     std::unique_ptr<btBroadphaseInterface> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    std::unique_ptr<SweptDynamicsWorld> m_World;
     std::unique_ptr<Filter> m_Filter;
 
     std::vector<ColliderEntry> m_Colliders;
@@ -207,6 +248,8 @@ private:
     std::vector<BodyEntry> m_Bodies;
     std::vector<int> m_FreeBodies;
     std::vector<int> m_DenseBodies;
+    std::vector<int> m_PendingBodies;  // not yet in Bullet's world
+    int m_PoolSize = 0;
     std::vector<int> m_Statics;   // static solid colliders
     std::vector<int> m_Triggers;  // all trigger colliders
     uint32_t m_NextGeneration = 1;
@@ -221,6 +264,9 @@ private:
     // Reused by exact tests against meshes.
     std::unique_ptr<btCollisionObject> m_ProbeA, m_ProbeB;
     std::unique_ptr<btSphereShape> m_ProbeSphere;
+
+    CrowdSolver m_Crowd;
+    std::vector<CrowdObstacle> m_Obstacles;
 
     Physics::Stats m_Times;
     Ref<Collider> m_Pressed;

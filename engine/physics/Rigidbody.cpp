@@ -13,6 +13,19 @@ btRigidBody* Body(const Rigidbody* rb) {
     auto* w = detail::PhysicsWorld::TryGet();
     return w ? w->BulletBody(rb) : nullptr;
 }
+
+// The crowd solver and the body's member index, when the crowd steps it.
+struct Member {
+    detail::CrowdSolver* crowd = nullptr;
+    size_t i = 0;
+    explicit operator bool() const { return crowd != nullptr; }
+};
+Member CrowdMember(const Rigidbody* rb) {
+    auto* w = detail::PhysicsWorld::TryGet();
+    if (!w) return {};
+    int i = w->CrowdIndex(rb);
+    return i >= 0 ? Member{&w->Crowd(), size_t(i)} : Member{};
+}
 } // namespace
 
 Rigidbody::~Rigidbody() {
@@ -36,8 +49,20 @@ void Rigidbody::SetMass(float kilograms) {
     m_Mass = std::max(1e-6f, kilograms);
     POPCORN_BODY_PROPS_CHANGED();
 }
-void Rigidbody::SetDrag(float drag) { m_Drag = std::max(0.0f, drag); }
-void Rigidbody::SetAngularDrag(float drag) { m_AngularDrag = std::max(0.0f, drag); }
+void Rigidbody::SetDrag(float drag) {
+    m_Drag = std::max(0.0f, drag);
+    if (Member m = CrowdMember(this)) m.crowd->drag[m.i] = m_Drag;
+}
+void Rigidbody::SetAngularDrag(float drag) {
+    m_AngularDrag = std::max(0.0f, drag);
+    if (Member m = CrowdMember(this)) m.crowd->angularDrag[m.i] = m_AngularDrag;
+}
+void Rigidbody::SetCrowdMember(bool member) {
+    if (m_CrowdMember == member) return;
+    m_CrowdMember = member;
+    if (m_Slot >= 0)
+        if (auto* w = detail::PhysicsWorld::TryGet()) w->CrowdFlagChanged(this);
+}
 void Rigidbody::SetUseGravity(bool use) {
     m_UseGravity = use;
     POPCORN_BODY_PROPS_CHANGED();
@@ -60,22 +85,34 @@ void Rigidbody::SetKinematic(bool kinematic) {
 }
 
 Vector3 Rigidbody::Velocity() const {
+    if (Member m = CrowdMember(this)) return m.crowd->velocity[m.i];
     if (btRigidBody* b = Body(this)) return Gl(b->getLinearVelocity());
     return m_Velocity;
 }
 void Rigidbody::SetVelocity(const Vector3& v) {
     m_Velocity = v;
+    if (Member m = CrowdMember(this)) {
+        m.crowd->velocity[m.i] = v * m.crowd->linearFactor[m.i];
+        m.crowd->Wake(int(m.i));
+        return;
+    }
     if (btRigidBody* b = Body(this); b && !m_Kinematic) {
         b->setLinearVelocity(Bt(v) * b->getLinearFactor());
         b->activate(true);
     }
 }
 Vector3 Rigidbody::AngularVelocity() const {
+    if (Member m = CrowdMember(this)) return m.crowd->angularVelocity[m.i];
     if (btRigidBody* b = Body(this)) return Gl(b->getAngularVelocity());
     return m_AngularVelocity;
 }
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
     m_AngularVelocity = w;
+    if (Member m = CrowdMember(this)) {
+        m.crowd->angularVelocity[m.i] = w * m.crowd->angularFactor[m.i];
+        m.crowd->Wake(int(m.i));
+        return;
+    }
     if (btRigidBody* b = Body(this); b && !m_Kinematic) {
         b->setAngularVelocity(Bt(w) * b->getAngularFactor());
         b->activate(true);
@@ -83,8 +120,19 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    btRigidBody* b = Body(this);
     if (m_Kinematic) return;
+    if (Member m = CrowdMember(this)) {
+        detail::CrowdSolver& c = *m.crowd;
+        switch (mode) {
+        case ForceMode::Force: c.force[m.i] += force; break;
+        case ForceMode::Acceleration: c.force[m.i] += force * m_Mass; break;
+        case ForceMode::Impulse: c.velocity[m.i] += force * c.invMass[m.i] * c.linearFactor[m.i]; break;
+        case ForceMode::VelocityChange: c.velocity[m.i] += force * c.linearFactor[m.i]; break;
+        }
+        c.Wake(int(m.i));
+        return;
+    }
+    btRigidBody* b = Body(this);
     if (!b) {
         // Not in the world yet: instant modes still count.
         if (mode == ForceMode::Impulse) m_Velocity += force / m_Mass;
@@ -106,6 +154,11 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
+    if (Member m = CrowdMember(this); m && !m_Kinematic) {
+        AddForce(force, mode);
+        AddTorque(glm::cross(position - m.crowd->position[m.i], force), mode);
+        return;
+    }
     btRigidBody* b = Body(this);
     if (!b || m_Kinematic) {
         AddForce(force, mode);
@@ -123,8 +176,21 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    btRigidBody* b = Body(this);
     if (m_Kinematic) return;
+    if (Member m = CrowdMember(this)) {
+        // A sphere: the same inertia about every axis.
+        detail::CrowdSolver& c = *m.crowd;
+        float invI = c.invInertia[m.i];
+        switch (mode) {
+        case ForceMode::Force: c.torque[m.i] += torque; break;
+        case ForceMode::Acceleration: c.torque[m.i] += torque / invI; break;
+        case ForceMode::Impulse: c.angularVelocity[m.i] += torque * invI * c.angularFactor[m.i]; break;
+        case ForceMode::VelocityChange: c.angularVelocity[m.i] += torque * c.angularFactor[m.i]; break;
+        }
+        c.Wake(int(m.i));
+        return;
+    }
+    btRigidBody* b = Body(this);
     if (!b) {
         if (mode == ForceMode::VelocityChange) m_AngularVelocity += torque;
         return;
@@ -158,11 +224,13 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 }
 
 Vector3 Rigidbody::Position() const {
+    if (Member m = CrowdMember(this)) return m.crowd->position[m.i];
     if (btRigidBody* b = Body(this)) return Gl(b->getWorldTransform().getOrigin());
     return GetTransform()->Position();
 }
 
 Quaternion Rigidbody::Rotation() const {
+    if (Member m = CrowdMember(this)) return m.crowd->rotation[m.i];
     if (btRigidBody* b = Body(this)) {
         btQuaternion q = b->getWorldTransform().getRotation();
         return Quaternion(float(q.w()), float(q.x()), float(q.y()), float(q.z()));
@@ -181,11 +249,18 @@ void Rigidbody::SetRotation(const Quaternion& rotation) {
 }
 
 bool Rigidbody::IsSleeping() const {
+    if (Member m = CrowdMember(this)) return m.crowd->flags[m.i] & detail::CrowdSolver::ASLEEP;
     btRigidBody* b = Body(this);
     return b && !m_Kinematic && !b->isActive();
 }
 
 void Rigidbody::Sleep() {
+    if (Member m = CrowdMember(this)) {
+        m.crowd->velocity[m.i] = Vector3(0);
+        m.crowd->angularVelocity[m.i] = Vector3(0);
+        m.crowd->flags[m.i] |= detail::CrowdSolver::ASLEEP;
+        return;
+    }
     if (btRigidBody* b = Body(this); b && !m_Kinematic) {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
@@ -194,6 +269,10 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
+    if (Member m = CrowdMember(this)) {
+        m.crowd->Wake(int(m.i));
+        return;
+    }
     if (btRigidBody* b = Body(this)) b->activate(true);
 }
 

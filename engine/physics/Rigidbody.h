@@ -63,6 +63,15 @@ public:
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
 
+    // A crowd member is stepped by the crowd solver while it is dynamic and
+    // its only collider is one sphere on its own object, centred on it
+    // (kernels); otherwise, or with PhysicsSettings::crowdSolver off, by
+    // Bullet. Crowd members push static, kinematic and other bodies' shapes
+    // without moving them. Changing this while in the world re-adds the body
+    // (its contacts end and begin again).
+    bool IsCrowdMember() const { return m_CrowdMember; }
+    void SetCrowdMember(bool member);
+
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
@@ -78,6 +87,7 @@ private:
     float m_AngularDrag = 0.05f;
     bool m_UseGravity = true;
     bool m_Kinematic = false;
+    bool m_CrowdMember = false;
     uint32_t m_Constraints = CONSTRAINTS_NONE;
     CollisionDetectionMode m_Detection = CollisionDetectionMode::Continuous;
     // Kept while not in the world.

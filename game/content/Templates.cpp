@@ -34,6 +34,8 @@ void Kernel(GameObject& root) {
     rb->SetAngularDrag(0.5f);
     // Swept so that popping kernels never slip through the ladle's thin walls.
     rb->SetDetectionMode(CollisionDetectionMode::Continuous);
+    // Stepped by the crowd solver when the physics settings allow it.
+    rb->SetCrowdMember(true);
     root.AddComponent<SphereCollider>(KERNEL_RADIUS);
     GameObject* kernel = VisualSphere(root.GetTransform(), "Kernel", KERNEL_RADIUS, {0, 0, 0}, "Kernel");
     GameObject* popped = Child(root.GetTransform(), "Popcorn");

@@ -130,6 +130,7 @@ LevelReport RunLevel(const RunOptions& o) {
     SessionOptions so;
     so.frameSeconds = o.frameSeconds;
     so.seed = o.seed;
+    so.crowdSolver = o.crowdSolver;
     SimSession session(so);
     session.PrepareGame(o.level, o.kernels);
     ReplayRecorder recorder;

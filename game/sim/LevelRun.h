@@ -65,6 +65,7 @@ struct RunOptions {
     float maxSeconds = 300.0f;  // simulated; then the run is a "timeout"
     // When set, the run is recorded to this replay file.
     std::filesystem::path recordTo;
+    std::optional<bool> crowdSolver;  // see SessionOptions
     // Called after every frame of play (the session is live).
     std::function<void(SimSession&)> eachFrame;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/Scenes.h"
@@ -68,6 +69,11 @@ SimSession::SimSession(SessionOptions options)
     m_Platform = &Zimra::Tech::SdkPlatform::Install(settings);
     m_Platform->SetHaptics(std::make_unique<SilentHaptics>());
     Random::InitState(m_Options.seed);
+    if (m_Options.crowdSolver) {
+        PhysicsSettings physics = Physics::Settings();
+        physics.crowdSolver = *m_Options.crowdSolver;
+        Physics::ApplySettings(physics);
+    }
 }
 
 SimSession::~SimSession() {

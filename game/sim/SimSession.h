@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Core.h"
@@ -44,6 +45,9 @@ struct SessionOptions {
     int screenWidth = 720;
     int screenHeight = 1280;
     float screenDpi = 160.0f;
+    // Kernels on the crowd solver (true) or on Bullet (false); unset: the
+    // physics layer's default.
+    std::optional<bool> crowdSolver;
 };
 
 class SimSession {

@@ -52,10 +52,23 @@ public:
     engine::Collision lastEnter;
 };
 
+// physics_crowd_tests builds the same suites with every Ball a crowd member,
+// so the crowd solver answers to the same component API.
+#ifdef PHYSTEST_CROWD
+inline constexpr bool CROWD = true;
+#else
+inline constexpr bool CROWD = false;
+#endif
+
 struct PhysicsFixture {
     engine::Engine engine;
     engine::HeadlessDriver driver{engine, 0.02f};
-    PhysicsFixture() { Journal().clear(); }
+    PhysicsFixture() {
+        Journal().clear();
+        engine::PhysicsSettings s = engine::Physics::Settings();
+        s.crowdSolver = CROWD;
+        engine::Physics::ApplySettings(s);
+    }
 
     static engine::GameObject* Box(const char* name, engine::Vector3 pos, engine::Vector3 size, bool trigger = false) {
         auto* go = engine::GameObject::Create(name);
@@ -69,6 +82,7 @@ struct PhysicsFixture {
         go->AddComponent<engine::SphereCollider>(radius);
         auto* rb = go->AddComponent<engine::Rigidbody>();
         rb->SetUseGravity(gravity);
+        rb->SetCrowdMember(CROWD);
         return go;
     }
 };

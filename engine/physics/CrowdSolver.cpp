@@ -1,0 +1,643 @@
+#include "engine/physics/CrowdSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+namespace engine::detail {
+
+namespace {
+
+// Pairs report as touching (for collision callbacks) within this gap.
+constexpr float TOUCH_GAP = 0.005f;
+// Fastest push out of an overlap, m/s.
+constexpr float MAX_CORRECTION = 0.5f;
+
+// An orthonormal pair perpendicular to n, stable for nearby normals.
+void Tangents(const Vector3& n, Vector3& t1, Vector3& t2) {
+    if (std::fabs(n.x) > 0.57735f) t1 = glm::normalize(Vector3(n.y, -n.x, 0));
+    else t1 = glm::normalize(Vector3(0, n.z, -n.y));
+    t2 = glm::cross(n, t1);
+}
+
+// Closest point on triangle abc to p (real-time collision detection, 5.1.5).
+Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
+    Vector3 ab = b - a, ac = c - a, ap = p - a;
+    float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    Vector3 bp = p - b;
+    float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    Vector3 cp = p - c;
+    float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    float denom = 1.0f / (va + vb + vc);
+    return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+uint64_t ContactKey(int bodyA, int other, uint32_t feature) {
+    return (uint64_t(uint32_t(bodyA)) << 40) ^ (uint64_t(uint32_t(other)) << 16) ^ uint64_t(feature) ^
+           (uint64_t(feature) << 52);
+}
+
+size_t KeyHash(uint64_t k) { return size_t((k * 0x9E3779B97F4A7C15ull) >> 32); }
+
+size_t NextPow2(size_t n) {
+    size_t p = 1;
+    while (p < n) p <<= 1;
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- members
+
+int CrowdSolver::Add(int bodySlot, const Vector3& p, const Quaternion& q) {
+    position.push_back(p);
+    rotation.push_back(q);
+    velocity.emplace_back(0);
+    angularVelocity.emplace_back(0);
+    force.emplace_back(0);
+    torque.emplace_back(0);
+    linearFactor.emplace_back(1);
+    angularFactor.emplace_back(1);
+    radius.push_back(0);
+    invMass.push_back(1);
+    invInertia.push_back(1);
+    drag.push_back(0);
+    angularDrag.push_back(0);
+    friction.push_back(0.6f);
+    restitution.push_back(0);
+    sleepTimer.push_back(0);
+    group.push_back(1);
+    mask.push_back(~0u);
+    flags.push_back(GRAVITY);
+    body.push_back(bodySlot);
+    collider.push_back(-1);
+    layer.push_back(0);
+    transform.push_back(nullptr);
+    syncedVersion.push_back(0);
+    m_GridValid = false;
+    return Count() - 1;
+}
+
+int CrowdSolver::Remove(int i) {
+    const size_t last = size_t(Count() - 1), at = size_t(i);
+    auto move = [&](auto& v) {
+        v[at] = v[last];
+        v.pop_back();
+    };
+    move(position), move(rotation), move(velocity), move(angularVelocity), move(force), move(torque);
+    move(linearFactor), move(angularFactor), move(radius), move(invMass), move(invInertia), move(drag);
+    move(angularDrag), move(friction), move(restitution), move(sleepTimer), move(group), move(mask), move(flags);
+    move(body), move(collider), move(layer), move(transform), move(syncedVersion);
+    m_GridValid = false;
+    m_Touches.clear();
+    return at < body.size() ? body[at] : -1;
+}
+
+void CrowdSolver::Wake(int i) {
+    flags[size_t(i)] &= uint8_t(~ASLEEP);
+    sleepTimer[size_t(i)] = 0;
+}
+
+// ---------------------------------------------------------------- grid
+
+CrowdSolver::Cell CrowdSolver::CellOf(const Vector3& p) const {
+    float inv = 1.0f / m_CellSize;
+    return {int(std::floor(p.x * inv)), int(std::floor(p.y * inv)), int(std::floor(p.z * inv))};
+}
+
+size_t CrowdSolver::Hash(const Cell& c) const {
+    uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.y) * 19349663u ^ uint32_t(c.z) * 83492791u;
+    return size_t(h) & m_TableMask;
+}
+
+void CrowdSolver::EnsureGrid() {
+    if (!m_GridValid) BuildGrid();
+}
+
+void CrowdSolver::BuildGrid() {
+    const size_t n = size_t(Count());
+    float maxR = 0;
+    for (size_t i = 0; i < n; ++i) maxR = std::max(maxR, radius[i]);
+    // Neighbours within the 27 cells around a member's own: the widest pair
+    // plus its contact margin fits in one cell.
+    m_CellSize = std::max(1e-3f, 2.2f * maxR);
+    size_t table = NextPow2(std::max<size_t>(64, 2 * n));
+    m_TableMask = table - 1;
+    m_CellStart.assign(table + 1, 0);
+    m_Cell.resize(n);
+    m_Sorted.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        m_Cell[i] = CellOf(position[i]);
+        m_CellStart[Hash(m_Cell[i]) + 1]++;
+    }
+    for (size_t h = 0; h < table; ++h) m_CellStart[h + 1] += m_CellStart[h];
+    // Scatter with a moving cursor per bucket (the start of the next one
+    // serves as scratch, then is put back).
+    std::vector<int>& cursor = m_CellStart;
+    for (size_t i = 0; i < n; ++i) {
+        size_t h = Hash(m_Cell[i]);
+        m_Sorted[size_t(cursor[h]++)] = int(i);
+    }
+    for (size_t h = table; h > 0; --h) cursor[h] = cursor[h - 1];
+    cursor[0] = 0;
+    m_SortedCell.resize(n);
+    m_SortedSphere.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = size_t(m_Sorted[k]);
+        m_SortedCell[k] = m_Cell[i];
+        m_SortedSphere[k] = Vector4(position[i], radius[i]);
+    }
+    m_GridValid = true;
+}
+
+template <class T>
+void CrowdSolver::Permute(std::vector<T>& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const size_t n = v.size();
+    m_PermuteScratch.resize(n * sizeof(T));
+    for (size_t k = 0; k < n; ++k)
+        std::memcpy(m_PermuteScratch.data() + k * sizeof(T), &v[size_t(m_Order[k])], sizeof(T));
+    std::memcpy(static_cast<void*>(v.data()), m_PermuteScratch.data(), n * sizeof(T));
+}
+
+void CrowdSolver::Reorder() {
+    m_Reordered = false;
+    if (++m_StepsSinceSort < 16) return;
+    m_StepsSinceSort = 0;
+    const size_t n = size_t(Count());
+    m_Order.resize(n);
+    m_SortKey.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        Cell c = CellOf(position[i]);
+        // Cells in rows along z, then y, then x; 21 bits each.
+        auto bits = [](int v) { return uint64_t(uint32_t(v + (1 << 20)) & 0x1FFFFFu); };
+        m_SortKey[i] = (bits(c.x) << 42) | (bits(c.y) << 21) | bits(c.z);
+        m_Order[i] = int(i);
+    }
+    std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return m_SortKey[size_t(a)] < m_SortKey[size_t(b)]; });
+    Permute(position), Permute(rotation), Permute(velocity), Permute(angularVelocity), Permute(force);
+    Permute(torque), Permute(linearFactor), Permute(angularFactor), Permute(radius), Permute(invMass);
+    Permute(invInertia), Permute(drag), Permute(angularDrag), Permute(friction), Permute(restitution);
+    Permute(sleepTimer), Permute(group), Permute(mask), Permute(flags), Permute(body), Permute(collider);
+    Permute(layer), Permute(transform), Permute(syncedVersion);
+    m_GridValid = false;
+    m_Reordered = true;
+}
+
+// ---------------------------------------------------------------- contacts
+
+void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
+    // Half of the 27 cells around a member's own (the other half finds the
+    // pair from the other side), and in its own cell the members after it.
+    static constexpr int HALF[13][3] = {{1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},
+                                        {1, 0, 1},   {1, 1, -1}, {1, 1, 0},  {1, 1, 1},  {0, 1, -1},
+                                        {0, 1, 0},   {0, 1, 1},  {0, 0, 1}};
+    const int n = Count();
+    float maxSpeed = 0;
+    for (int i = 0; i < n; ++i) maxSpeed = std::max(maxSpeed, glm::dot(velocity[size_t(i)], velocity[size_t(i)]));
+    maxSpeed = std::sqrt(maxSpeed);
+    for (int i = 0; i < n; ++i) {
+        const size_t si = size_t(i);
+        if (!(flags[si] & HAS_SHAPE)) continue;
+        const Cell c = m_Cell[si];
+        const float speedI = glm::length(velocity[si]);
+        const Vector3 pi = position[si];
+        const float ri = radius[si];
+        const bool sleepI = flags[si] & ASLEEP;
+        auto consider = [&](size_t k) {
+            const Vector4& sphere = m_SortedSphere[k];
+            Vector3 d = pi - Vector3(sphere);
+            float rr = ri + sphere.w;
+            float d2 = glm::dot(d, d);
+            float near = 1.1f * rr;
+            const int j = m_Sorted[k];
+            const size_t sj = size_t(j);
+            if (d2 > near * near) {
+                // Farther: only a pair closing fast enough this step.
+                float reach = near + (speedI + maxSpeed) * dt;
+                if (d2 > reach * reach) return;
+                float limit = rr + 0.1f * rr + glm::length(velocity[si] - velocity[sj]) * dt;
+                if (d2 > limit * limit) return;
+            }
+            if (!(flags[sj] & HAS_SHAPE)) return;
+            const bool sleepJ = flags[sj] & ASLEEP;
+            if (sleepI && sleepJ) return;
+            if (!(group[si] & mask[sj]) || !(group[sj] & mask[si])) return;
+            // A sleeper touched by a moving member wakes.
+            if (sleepI != sleepJ) {
+                int awake = sleepI ? j : i;
+                float v2 = glm::dot(velocity[size_t(awake)], velocity[size_t(awake)]);
+                if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepI ? i : j);
+            }
+            float dist = std::sqrt(d2);
+            Contact ct;
+            ct.a = i;
+            ct.b = j;
+            ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
+            ct.gap = dist - rr;
+            ct.ra = ri;
+            ct.rb = sphere.w;
+            ct.mu = std::sqrt(friction[si] * friction[sj]);
+            ct.target = std::max(restitution[si], restitution[sj]);  // restitution until Prepare
+            ct.key = ContactKey(body[si], body[sj] + 1, 0);
+            m_Contacts.push_back(ct);
+        };
+        {
+            size_t h = Hash(c);
+            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k)
+                if (m_Sorted[size_t(k)] > i && m_SortedCell[size_t(k)] == c) consider(size_t(k));
+        }
+        for (const auto& o : HALF) {
+            Cell nc{c.x + o[0], c.y + o[1], c.z + o[2]};
+            size_t h = Hash(nc);
+            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k)
+                if (m_SortedCell[size_t(k)] == nc) consider(size_t(k));
+        }
+    }
+}
+
+void CrowdSolver::AddObstacleContact(int i, int o, const CrowdObstacle& ob, const Vector3& point, const Vector3& normal,
+                                     float dist, uint32_t feature, float dt, const Tuning& tuning) {
+    const size_t si = size_t(i);
+    float gap = dist - radius[si];
+    Vector3 surfaceV = ob.linearVelocity + glm::cross(ob.angularVelocity, point - ob.origin);
+    // Continuous members see the surface they will reach this step;
+    // discrete ones only what touches now.
+    float approach = (flags[si] & CONTINUOUS) ? std::max(0.0f, -glm::dot(velocity[si] - surfaceV, normal)) : 0.0f;
+    if (gap > 0.1f * radius[si] + approach * dt) return;
+    // Several triangles of a mesh often give the same contact: keep one.
+    for (size_t k = m_Contacts.size(); k-- > 0;) {
+        const Contact& prev = m_Contacts[k];
+        if (prev.a != i || prev.obstacle < 0) break;
+        if (prev.obstacle == o && glm::dot(prev.normal, normal) > 0.999f && std::fabs(prev.gap - gap) < 1e-4f) return;
+    }
+    if (flags[si] & ASLEEP) {
+        if (glm::dot(surfaceV, surfaceV) <= tuning.sleepLinear * tuning.sleepLinear) return;
+        Wake(i);
+    }
+    Contact ct;
+    ct.a = i;
+    ct.obstacle = o;
+    ct.normal = normal;
+    ct.gap = gap;
+    ct.ra = radius[si];
+    ct.otherVelocity = surfaceV;
+    ct.mu = std::sqrt(friction[si] * ob.friction);
+    ct.target = std::max(restitution[si], ob.restitution);
+    ct.key = ContactKey(body[si], -2 - ob.collider, feature);
+    m_Contacts.push_back(ct);
+}
+
+void CrowdSolver::FindObstacleContacts(float dt, const Tuning& tuning, const std::vector<CrowdObstacle>& obstacles) {
+    const int n = Count();
+    if (n == 0) return;
+    float maxR = 0, maxV = 0;
+    for (int i = 0; i < n; ++i) {
+        maxR = std::max(maxR, radius[size_t(i)]);
+        maxV = std::max(maxV, glm::dot(velocity[size_t(i)], velocity[size_t(i)]));
+    }
+    maxV = std::sqrt(maxV);
+    for (size_t o = 0; o < obstacles.size(); ++o) {
+        const CrowdObstacle& ob = obstacles[o];
+        // The obstacle's own motion over the step, at its far corners.
+        Vector3 ext = (ob.aabbMax - ob.aabbMin) * 0.5f;
+        float obSpeed = glm::length(ob.linearVelocity) + glm::length(ob.angularVelocity) * glm::length(ext);
+        float reach = 1.1f * maxR + (maxV + obSpeed) * dt;
+        Vector3 mn = ob.aabbMin - Vector3(reach), mx = ob.aabbMax + Vector3(reach);
+        const Quaternion inv = glm::inverse(ob.rotation);
+        ForEachInBox(mn, mx, [&](int i) {
+            const size_t si = size_t(i);
+            if (!(flags[si] & HAS_SHAPE)) return;
+            if (!(group[si] & ob.mask) || !(ob.group & mask[si])) return;
+            const float r = radius[si];
+            const float margin = 0.1f * r + (glm::length(velocity[si]) + obSpeed) * dt;
+            const Vector3 p = position[si];
+            const Vector3 local = inv * (p - ob.position);
+            auto emit = [&](const Vector3& qLocal, const Vector3& nLocal, float dist, uint32_t feature) {
+                AddObstacleContact(i, int(o), ob, ob.position + ob.rotation * qLocal, ob.rotation * nLocal, dist,
+                                   feature, dt, tuning);
+            };
+            switch (ob.kind) {
+            case CrowdObstacle::SPHERE: {
+                float d = glm::length(local);
+                Vector3 nl = d > 1e-6f ? local / d : Vector3(0, 1, 0);
+                emit(nl * ob.radius, nl, d - ob.radius, 0);
+                break;
+            }
+            case CrowdObstacle::CAPSULE: {
+                Vector3 q(0);
+                q[ob.axis] = std::clamp(local[ob.axis], -ob.halfHeight, ob.halfHeight);
+                Vector3 d = local - q;
+                float len = glm::length(d);
+                Vector3 nl = len > 1e-6f ? d / len : Vector3(0, 1, 0);
+                emit(q + nl * ob.radius, nl, len - ob.radius, 0);
+                break;
+            }
+            case CrowdObstacle::BOX: {
+                const Vector3& he = ob.halfExtents;
+                Vector3 q = glm::clamp(local, -he, he);
+                Vector3 d = local - q;
+                float len2 = glm::dot(d, d);
+                if (len2 > (r + margin) * (r + margin)) return;
+                if (len2 > 1e-12f) {
+                    float len = std::sqrt(len2);
+                    emit(q, d / len, len, 0);
+                } else {
+                    // Centre inside: out through the nearest face.
+                    Vector3 depth = he - glm::abs(local);
+                    int ax = depth.x < depth.y ? (depth.x < depth.z ? 0 : 2) : (depth.y < depth.z ? 1 : 2);
+                    Vector3 nl(0);
+                    nl[ax] = local[ax] >= 0 ? 1.0f : -1.0f;
+                    Vector3 onFace = local;
+                    onFace[ax] = he[ax] * nl[ax];
+                    emit(onFace, nl, -depth[ax], 0);
+                }
+                break;
+            }
+            case CrowdObstacle::MESH: {
+                struct Near : btTriangleCallback {
+                    Vector3 p;
+                    float limit;
+                    std::vector<uint32_t>* found;
+                    std::vector<Vector3>* pts;
+                    void processTriangle(btVector3* tri, int, int index) override {
+                        Vector3 a(float(tri[0].x()), float(tri[0].y()), float(tri[0].z()));
+                        Vector3 b(float(tri[1].x()), float(tri[1].y()), float(tri[1].z()));
+                        Vector3 c(float(tri[2].x()), float(tri[2].y()), float(tri[2].z()));
+                        Vector3 q = ClosestOnTriangle(p, a, b, c);
+                        Vector3 d = p - q;
+                        if (glm::dot(d, d) > limit * limit) return;
+                        Vector3 n = glm::cross(b - a, c - a);
+                        float nl = glm::length(n);
+                        if (nl < 1e-12f) return;
+                        found->push_back(uint32_t(index));
+                        pts->push_back(q);
+                        pts->push_back(n / nl);
+                    }
+                } near;
+                near.p = local;
+                near.limit = r + margin;
+                m_MeshScratch.clear();
+                m_MeshPoints.clear();
+                near.found = &m_MeshScratch;
+                near.pts = &m_MeshPoints;
+                float lim = near.limit;
+                btVector3 bmn(local.x - lim, local.y - lim, local.z - lim), bmx(local.x + lim, local.y + lim, local.z + lim);
+                static_cast<const btConcaveShape*>(ob.shape)->processAllTriangles(&near, bmn, bmx);
+                for (size_t k = 0; k < m_MeshScratch.size(); ++k) {
+                    Vector3 q = m_MeshPoints[2 * k], face = m_MeshPoints[2 * k + 1];
+                    Vector3 d = local - q;
+                    float len = glm::length(d);
+                    Vector3 nl = len > 1e-6f ? d / len : (glm::dot(face, local - q) >= 0 ? face : -face);
+                    emit(q, nl, len, m_MeshScratch[k] + 1);
+                }
+                break;
+            }
+            case CrowdObstacle::CONVEX: {
+                btSphereShape sphere(r);
+                btVoronoiSimplexSolver simplex;
+                btGjkEpaPenetrationDepthSolver epa;
+                btGjkPairDetector gjk(&sphere, static_cast<const btConvexShape*>(ob.shape), &simplex, &epa);
+                btGjkPairDetector::ClosestPointInput in;
+                in.m_transformA = btTransform(btQuaternion::getIdentity(), btVector3(local.x, local.y, local.z));
+                in.m_transformB = btTransform::getIdentity();
+                btPointCollector out;
+                gjk.getClosestPoints(in, out, nullptr);
+                if (!out.m_hasResult || out.m_distance > margin) return;
+                const btVector3& nb = out.m_normalOnBInWorld;
+                const btVector3& pb = out.m_pointInWorld;
+                Vector3 nl(float(nb.x()), float(nb.y()), float(nb.z()));
+                emit(Vector3(float(pb.x()), float(pb.y()), float(pb.z())), nl, float(out.m_distance) + r, 0);
+                break;
+            }
+            }
+        });
+    }
+}
+
+// ---------------------------------------------------------------- solver
+
+void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
+    const float invDt = 1.0f / dt;
+    for (Contact& c : m_Contacts) {
+        const size_t a = size_t(c.a);
+        const bool sleepA = flags[a] & ASLEEP;
+        c.invMa = sleepA ? 0 : invMass[a];
+        c.invIa = sleepA ? 0 : invInertia[a];
+        Vector3 va = velocity[a] + glm::cross(angularVelocity[a], -c.ra * c.normal);
+        Vector3 vb = c.otherVelocity;
+        if (c.b >= 0) {
+            const size_t b = size_t(c.b);
+            const bool sleepB = flags[b] & ASLEEP;
+            c.invMb = sleepB ? 0 : invMass[b];
+            c.invIb = sleepB ? 0 : invInertia[b];
+            vb = velocity[b] + glm::cross(angularVelocity[b], c.rb * c.normal);
+        }
+        float kn = c.invMa + c.invMb;
+        c.massN = kn > 0 ? 1.0f / kn : 0;
+        float kt = kn + c.invIa * c.ra * c.ra + c.invIb * c.rb * c.rb;
+        c.massT = kt > 0 ? 1.0f / kt : 0;
+        Tangents(c.normal, c.t1, c.t2);
+        float vn = glm::dot(va - vb, c.normal);
+        float bounce = c.target;
+        if (c.gap > 0) {
+            // Speculative: close the gap this step, no faster.
+            c.target = -c.gap * invDt;
+        } else {
+            float slop = tuning.slopFraction * std::min(c.ra, c.b >= 0 ? c.rb : c.ra);
+            // Pushed apart by a share of the overlap each step, never faster
+            // than MAX_CORRECTION: a squeezed member must not shoot out.
+            c.target = std::min(MAX_CORRECTION, tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt);
+        }
+        if (bounce > 0 && vn < -1.0f) c.target = std::max(c.target, -bounce * vn);
+        c.ln = c.lt1 = c.lt2 = 0;
+    }
+}
+
+void CrowdSolver::WarmStart() {
+    if (m_PrevKeys.empty()) return;
+    for (Contact& c : m_Contacts) {
+        for (size_t h = KeyHash(c.key) & m_PrevMask;; h = (h + 1) & m_PrevMask) {
+            int idx = m_PrevTable[h];
+            if (idx < 0) break;
+            if (m_PrevKeys[size_t(idx)] != c.key) continue;
+            const Vector3& imp = m_PrevImpulse[size_t(idx)];
+            // Speculative contacts start cold: their gap may have opened.
+            if (c.gap > 0) break;
+            c.ln = imp.x * 0.9f;
+            c.lt1 = imp.y * 0.9f;
+            c.lt2 = imp.z * 0.9f;
+            Vector3 P = c.normal * c.ln + c.t1 * c.lt1 + c.t2 * c.lt2;
+            const size_t a = size_t(c.a);
+            velocity[a] += P * c.invMa;
+            angularVelocity[a] += glm::cross(-c.ra * c.normal, P) * c.invIa;
+            if (c.b >= 0) {
+                const size_t b = size_t(c.b);
+                velocity[b] -= P * c.invMb;
+                angularVelocity[b] -= glm::cross(c.rb * c.normal, P) * c.invIb;
+            }
+            break;
+        }
+    }
+}
+
+// For a sphere the arm to a contact is along the normal, so angular velocity
+// moves the contact only sideways: w x (-r n) = r (n x w). The normal row is
+// then linear alone, and friction needs one cross product each way.
+void CrowdSolver::Solve() {
+    for (Contact& c : m_Contacts) {
+        const size_t a = size_t(c.a);
+        const bool pair = c.b >= 0;
+        const size_t b = size_t(pair ? c.b : 0);
+        const Vector3 n = c.normal;
+        if (c.mu > 0 && c.ln > 0) {
+            Vector3 spin = c.ra * angularVelocity[a];
+            Vector3 dv = velocity[a] - (pair ? velocity[b] : c.otherVelocity);
+            if (pair) spin += c.rb * angularVelocity[b];
+            const Vector3 vr = dv + glm::cross(n, spin);
+            const float limit = c.mu * c.ln;
+            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
+            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, c.t2), -limit, limit);
+            const Vector3 P = c.t1 * (l1 - c.lt1) + c.t2 * (l2 - c.lt2);
+            c.lt1 = l1;
+            c.lt2 = l2;
+            const Vector3 nxP = glm::cross(n, P);
+            velocity[a] += P * c.invMa;
+            angularVelocity[a] -= nxP * (c.ra * c.invIa);
+            if (pair) {
+                velocity[b] -= P * c.invMb;
+                angularVelocity[b] -= nxP * (c.rb * c.invIb);
+            }
+        }
+        const float vn = glm::dot(velocity[a] - (pair ? velocity[b] : c.otherVelocity), n);
+        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float dl = ln - c.ln;
+        c.ln = ln;
+        if (dl != 0) {
+            velocity[a] += n * (dl * c.invMa);
+            if (pair) velocity[b] -= n * (dl * c.invMb);
+        }
+    }
+}
+
+void CrowdSolver::Remember() {
+    const size_t n = m_Contacts.size();
+    m_PrevKeys.resize(n);
+    m_PrevImpulse.resize(n);
+    size_t table = NextPow2(std::max<size_t>(64, 2 * n));
+    m_PrevMask = table - 1;
+    m_PrevTable.assign(table, -1);
+    for (size_t k = 0; k < n; ++k) {
+        const Contact& c = m_Contacts[k];
+        m_PrevKeys[k] = c.key;
+        m_PrevImpulse[k] = {c.ln, c.lt1, c.lt2};
+        size_t h = KeyHash(c.key) & m_PrevMask;
+        while (m_PrevTable[h] >= 0) h = (h + 1) & m_PrevMask;
+        m_PrevTable[h] = int(k);
+    }
+}
+
+void CrowdSolver::Integrate(float dt, const Tuning& tuning) {
+    const int n = Count();
+    const float sl2 = tuning.sleepLinear * tuning.sleepLinear, sa2 = tuning.sleepAngular * tuning.sleepAngular;
+    for (int i = 0; i < n; ++i) {
+        const size_t s = size_t(i);
+        if (flags[s] & ASLEEP) continue;
+        flags[s] |= MOVED;
+        velocity[s] *= linearFactor[s];
+        angularVelocity[s] *= angularFactor[s];
+        position[s] += velocity[s] * dt;
+        const Vector3& w = angularVelocity[s];
+        if (glm::dot(w, w) > 1e-12f) {
+            Quaternion& q = rotation[s];
+            q = glm::normalize(q + Quaternion(0, w.x, w.y, w.z) * q * (0.5f * dt));
+        }
+        if (glm::dot(velocity[s], velocity[s]) < sl2 && glm::dot(w, w) < sa2) {
+            sleepTimer[s] += dt;
+            if (sleepTimer[s] >= tuning.sleepTime) {
+                flags[s] |= ASLEEP;
+                velocity[s] = Vector3(0);
+                angularVelocity[s] = Vector3(0);
+            }
+        } else {
+            sleepTimer[s] = 0;
+        }
+    }
+}
+
+void CrowdSolver::Collect(const std::vector<CrowdObstacle>& obstacles) {
+    m_Touches.clear();
+    for (const Contact& c : m_Contacts) {
+        if (c.gap > TOUCH_GAP) continue;
+        const size_t a = size_t(c.a);
+        bool wants = (flags[a] & WANTS_TOUCHES) ||
+                     (c.b >= 0 ? (flags[size_t(c.b)] & WANTS_TOUCHES) : obstacles[size_t(c.obstacle)].wantsTouches);
+        if (!wants) continue;
+        CrowdTouch t;
+        t.member = c.a;
+        t.otherMember = c.b;
+        t.obstacle = c.obstacle;
+        t.normal = c.normal;
+        t.point = position[a] - c.normal * c.ra;
+        t.separation = c.gap;
+        t.relativeVelocity = m_StartVelocity[a] - (c.b >= 0 ? m_StartVelocity[size_t(c.b)] : c.otherVelocity);
+        m_Touches.push_back(t);
+    }
+}
+
+void CrowdSolver::Step(float dt, const Tuning& tuning, const std::vector<CrowdObstacle>& obstacles, bool collectTouches) {
+    const int n = Count();
+    m_Contacts.clear();
+    m_Reordered = false;
+    if (n == 0) {
+        m_Touches.clear();
+        return;
+    }
+    Reorder();
+    m_StartVelocity.assign(velocity.begin(), velocity.end());
+    // Drag, forces and gravity over the step.
+    for (int i = 0; i < n; ++i) {
+        const size_t s = size_t(i);
+        bool pushed = force[s] != Vector3(0) || torque[s] != Vector3(0);
+        if (pushed) Wake(i);
+        if (flags[s] & ASLEEP) continue;
+        Vector3 v = velocity[s] / (1.0f + drag[s] * dt);
+        Vector3 w = angularVelocity[s] / (1.0f + angularDrag[s] * dt);
+        v += force[s] * (invMass[s] * dt);
+        w += torque[s] * (invInertia[s] * dt);
+        if (flags[s] & GRAVITY) v += tuning.gravity * dt;
+        velocity[s] = v;
+        angularVelocity[s] = w;
+        force[s] = Vector3(0);
+        torque[s] = Vector3(0);
+    }
+    BuildGrid();
+    FindPairs(dt, tuning);
+    FindObstacleContacts(dt, tuning, obstacles);
+    Prepare(dt, tuning);
+    WarmStart();
+    for (int it = 0; it < std::max(1, tuning.iterations); ++it) Solve();
+    Remember();
+    Integrate(dt, tuning);
+    if (collectTouches) Collect(obstacles);
+    else m_Touches.clear();
+    m_GridValid = false;
+}
+
+} // namespace engine::detail

@@ -1,0 +1,348 @@
+// Crowd members in the physics world: which bodies the crowd solver steps,
+// the shapes it meets, and how its members take part in triggers, collision
+// reports and queries like every other body.
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+namespace {
+constexpr uint8_t COLLISION_CALLBACKS = HAS_COLLISION_ENTER | HAS_COLLISION_EXIT;
+}
+
+int PhysicsWorld::CrowdIndex(const Rigidbody* rb) const {
+    return rb->m_Slot >= 0 ? m_Bodies[size_t(rb->m_Slot)].crowd : -1;
+}
+
+CrowdSolver::Tuning PhysicsWorld::CrowdTuning() const {
+    CrowdSolver::Tuning t;
+    t.iterations = std::max(1, m_Settings.solverIterations);
+    t.gravity = m_Settings.gravity;
+    t.sleepLinear = m_Settings.sleepLinearVelocity;
+    t.sleepAngular = m_Settings.sleepAngularVelocity;
+    return t;
+}
+
+uint8_t PhysicsWorld::ListenersOf(uint32_t slot) const {
+    const ColliderEntry& e = m_Colliders[slot];
+    if (!e.collider) return 0;
+    uint8_t f = e.collider->GetGameObject()->ContactCallbacks();
+    if (e.body >= 0 && m_Bodies[size_t(e.body)].inUse) f |= m_Bodies[size_t(e.body)].rb->GetGameObject()->ContactCallbacks();
+    return f;
+}
+
+// A dynamic body marked as a crowd member whose colliders in the world come
+// to one sphere on its own object, centred on it.
+bool PhysicsWorld::WantsCrowd(Rigidbody* rb, const Collider* adding) const {
+    if (!m_Settings.crowdSolver || !rb->m_CrowdMember || rb->m_Kinematic) return false;
+    int spheres = 0;
+    for (Collider* c : rb->GetGameObject()->GetComponentsInChildren<Collider>()) {
+        if (c != adding && c->m_Slot < 0 && !c->IsActiveAndEnabled()) continue;
+        // Colliders under another body belong to that one.
+        Rigidbody* nearest = nullptr;
+        for (const Transform* t = c->GetTransform(); t && !nearest; t = t->GetParent())
+            for (const auto& comp : t->GetGameObject()->Components())
+                if (auto* other = dynamic_cast<Rigidbody*>(comp.get());
+                    other && (other == rb || (other->m_Slot >= 0 && !other->IsDestroyed()))) {
+                    nearest = other;
+                    break;
+                }
+        if (nearest != rb) continue;
+        if (c->m_Trigger || c->GetGameObject() != rb->GetGameObject()) return false;
+        ShapeDesc d = c->Describe();
+        if (d.kind != ShapeDesc::SPHERE || d.center != Vector3(0) || ++spheres > 1) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::AddCrowdBody(Rigidbody* rb, int slot) {
+    BodyEntry& b = m_Bodies[size_t(slot)];
+    Transform* t = b.transform;
+    b.crowd = m_Crowd.Add(slot, t->Position(), t->Rotation());
+    b.syncedVersion = Consume(t);
+    const size_t i = size_t(b.crowd);
+    m_Crowd.transform[i] = t;
+    m_Crowd.syncedVersion[i] = b.syncedVersion;
+    m_Crowd.layer[i] = b.layer;
+    m_Crowd.group[i] = 1u << b.layer;
+    m_Crowd.mask[i] = m_LayerMatrix[size_t(b.layer)];
+    rb->m_Slot = slot;
+    ApplyCrowdProps(b);
+    m_Crowd.velocity[i] = rb->m_Velocity * m_Crowd.linearFactor[i];
+    m_Crowd.angularVelocity[i] = rb->m_AngularVelocity * m_Crowd.angularFactor[i];
+    // Colliders already in the world that now belong to this body.
+    for (Collider* c : rb->GetGameObject()->GetComponentsInChildren<Collider>())
+        if (c->m_Slot >= 0 && FindOwnerBody(c) == rb) Rehome(c->m_Slot);
+}
+
+void PhysicsWorld::RemoveCrowdMember(BodyEntry& b) {
+    const size_t i = size_t(b.crowd);
+    if (b.rb) {
+        b.rb->m_Velocity = m_Crowd.velocity[i];
+        b.rb->m_AngularVelocity = m_Crowd.angularVelocity[i];
+    }
+    int moved = m_Crowd.Remove(b.crowd);
+    if (moved >= 0) m_Bodies[size_t(moved)].crowd = b.crowd;
+    b.crowd = -1;
+}
+
+bool PhysicsWorld::AttachCrowdCollider(int slot, int body) {
+    BodyEntry& b = m_Bodies[size_t(body)];
+    ColliderEntry& e = m_Colliders[size_t(slot)];
+    e.childIndex = -1;
+    e.localPose = btTransform::getIdentity();
+    m_Crowd.collider[size_t(b.crowd)] = slot;
+    ApplyCrowdProps(b);
+    return true;
+}
+
+void PhysicsWorld::DetachCrowdCollider(int slot) {
+    const ColliderEntry& e = m_Colliders[size_t(slot)];
+    if (e.body < 0) return;
+    BodyEntry& b = m_Bodies[size_t(e.body)];
+    if (b.crowd < 0) return;
+    if (m_Crowd.collider[size_t(b.crowd)] == slot) m_Crowd.collider[size_t(b.crowd)] = -1;
+    ApplyCrowdProps(b);
+}
+
+void PhysicsWorld::ApplyCrowdProps(BodyEntry& b) {
+    const size_t i = size_t(b.crowd);
+    const Rigidbody* rb = b.rb;
+    const int cs = m_Crowd.collider[i];
+    const float mass = std::max(1e-6f, rb->m_Mass);
+    const float r = cs >= 0 ? m_Colliders[size_t(cs)].dims.radius : 0.0f;
+    m_Crowd.radius[i] = r;
+    m_Crowd.invMass[i] = 1.0f / mass;
+    // A solid sphere; a shapeless body gets Bullet's stand-in of a tenth of its mass.
+    m_Crowd.invInertia[i] = 1.0f / (r > 0 ? 0.4f * mass * r * r : 0.1f * mass);
+    m_Crowd.drag[i] = rb->m_Drag;
+    m_Crowd.angularDrag[i] = rb->m_AngularDrag;
+    if (cs >= 0) {
+        const Collider* c = m_Colliders[size_t(cs)].collider;
+        m_Crowd.friction[i] = c->m_Friction;
+        m_Crowd.restitution[i] = c->m_Bounciness;
+    }
+    uint8_t& f = m_Crowd.flags[i];
+    f = uint8_t(f & ~(CrowdSolver::GRAVITY | CrowdSolver::HAS_SHAPE));
+    if (rb->m_UseGravity) f |= CrowdSolver::GRAVITY;
+    if (cs >= 0) f |= CrowdSolver::HAS_SHAPE;
+    if (rb->m_Detection == CollisionDetectionMode::Continuous) f |= CrowdSolver::CONTINUOUS;
+    else f &= uint8_t(~CrowdSolver::CONTINUOUS);
+    uint32_t c = rb->m_Constraints;
+    m_Crowd.linearFactor[i] = Vector3(c & FREEZE_POSITION_X ? 0 : 1, c & FREEZE_POSITION_Y ? 0 : 1, c & FREEZE_POSITION_Z ? 0 : 1);
+    m_Crowd.angularFactor[i] = Vector3(c & FREEZE_ROTATION_X ? 0 : 1, c & FREEZE_ROTATION_Y ? 0 : 1, c & FREEZE_ROTATION_Z ? 0 : 1);
+    m_Crowd.MarkMoved();
+}
+
+void PhysicsWorld::Migrate(Rigidbody* rb, bool allowCrowd) {
+    Ref<Rigidbody> keep(rb);
+    RemoveBody(rb, true);
+    if (keep && rb->IsActiveAndEnabled()) AddBody(rb, allowCrowd);
+}
+
+void PhysicsWorld::CrowdFlagChanged(Rigidbody* rb) {
+    if (rb->m_Slot < 0) return;
+    if (WantsCrowd(rb, nullptr) != (CrowdIndex(rb) >= 0)) Migrate(rb, true);
+}
+
+// Transforms moved by code, queued moves, layers and listeners, read once a step.
+void PhysicsWorld::SyncCrowd(float, bool stepping) {
+    const int n = m_Crowd.Count();
+    for (int k = 0; k < n; ++k) {
+        const size_t i = size_t(k);
+        Transform* t = m_Crowd.transform[i];
+        if (stepping) {
+            GameObject* go = t->GetGameObject();
+            int layer = go->GetLayer() & 31;
+            if (layer != m_Crowd.layer[i]) {
+                m_Crowd.layer[i] = layer;
+                m_Crowd.group[i] = 1u << layer;
+                m_Crowd.mask[i] = m_LayerMatrix[size_t(layer)];
+            }
+            uint8_t& f = m_Crowd.flags[i];
+            if (go->ContactCallbacks() & COLLISION_CALLBACKS) f |= CrowdSolver::WANTS_TOUCHES;
+            else f &= uint8_t(~CrowdSolver::WANTS_TOUCHES);
+        }
+        if (t->ChangeVersion() != m_Crowd.syncedVersion[i]) {
+            m_Crowd.position[i] = t->Position();
+            m_Crowd.rotation[i] = t->Rotation();
+            m_Crowd.syncedVersion[i] = Consume(t);
+            m_Crowd.Wake(k);
+            m_Crowd.MarkMoved();
+        }
+        if (stepping && (m_Crowd.flags[i] & CrowdSolver::MOVE_QUEUED)) {
+            BodyEntry& b = m_Bodies[size_t(m_Crowd.body[i])];
+            if (b.hasMovePosition) m_Crowd.position[i] = b.movePosition;
+            if (b.hasMoveRotation) m_Crowd.rotation[i] = b.moveRotation;
+            b.hasMovePosition = b.hasMoveRotation = false;
+            m_Crowd.flags[i] &= uint8_t(~CrowdSolver::MOVE_QUEUED);
+            m_Crowd.flags[i] |= CrowdSolver::MOVED;
+            m_Crowd.Wake(k);
+            m_Crowd.MarkMoved();
+        }
+    }
+}
+
+// Every static collider and every Bullet body's solid, placed after Bullet's
+// step (kinematic bodies then carry the velocity of their move).
+void PhysicsWorld::GatherObstacles() {
+    m_Obstacles.clear();
+    auto add = [&](int slot, const btTransform& pose, const btVector3& lin, const btVector3& ang, const btVector3& origin,
+                   int layer) {
+        const ColliderEntry& e = m_Colliders[size_t(slot)];
+        if (!e.shape || e.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) return;
+        CrowdObstacle o;
+        switch (e.dims.kind) {
+        case ShapeDesc::SPHERE:
+            o.kind = CrowdObstacle::SPHERE;
+            o.radius = e.dims.radius;
+            break;
+        case ShapeDesc::BOX:
+            o.kind = CrowdObstacle::BOX;
+            o.halfExtents = FromBt(e.dims.halfExtents);
+            break;
+        case ShapeDesc::CAPSULE:
+            o.kind = CrowdObstacle::CAPSULE;
+            o.radius = e.dims.radius;
+            o.halfHeight = e.dims.halfHeight;
+            o.axis = e.dims.axis;
+            break;
+        case ShapeDesc::MESH:
+            o.kind = e.shape->isConcave() ? CrowdObstacle::MESH : CrowdObstacle::CONVEX;
+            o.shape = e.shape;
+            break;
+        }
+        o.position = FromBt(pose.getOrigin());
+        o.rotation = FromBt(pose.getRotation());
+        btVector3 mn, mx;
+        e.shape->getAabb(pose, mn, mx);
+        o.aabbMin = FromBt(mn);
+        o.aabbMax = FromBt(mx);
+        o.linearVelocity = FromBt(lin);
+        o.angularVelocity = FromBt(ang);
+        o.origin = FromBt(origin);
+        o.friction = e.collider->m_Friction;
+        o.restitution = e.collider->m_Bounciness;
+        o.group = 1u << layer;
+        o.mask = m_LayerMatrix[size_t(layer)];
+        o.collider = slot;
+        o.wantsTouches = ListenersOf(uint32_t(slot)) & COLLISION_CALLBACKS;
+        m_Obstacles.push_back(o);
+    };
+    const btVector3 zero(0, 0, 0);
+    for (int s : m_Statics) {
+        const ColliderEntry& e = m_Colliders[size_t(s)];
+        add(s, e.object->getWorldTransform(), zero, zero, e.object->getWorldTransform().getOrigin(), e.layer);
+    }
+    for (int bi : m_DenseBodies) {
+        const BodyEntry& b = m_Bodies[size_t(bi)];
+        const btRigidBody* body = b.body.get();
+        for (int s : b.solids)
+            add(s, WorldPose(m_Colliders[size_t(s)]), body->getLinearVelocity(), body->getAngularVelocity(),
+                body->getCenterOfMassPosition(), b.layer);
+    }
+}
+
+void PhysicsWorld::StepCrowd(float dt) {
+    if (m_Crowd.Count() == 0) return;
+    GatherObstacles();
+    m_Crowd.Step(dt, CrowdTuning(), m_Obstacles, true);
+    if (m_Crowd.Reordered())
+        for (int i = 0; i < m_Crowd.Count(); ++i) m_Bodies[size_t(m_Crowd.body[size_t(i)])].crowd = i;
+}
+
+void PhysicsWorld::WriteBackCrowd() {
+    const int n = m_Crowd.Count();
+    for (int k = 0; k < n; ++k) {
+        const size_t i = size_t(k);
+        if (!(m_Crowd.flags[i] & CrowdSolver::MOVED)) continue;
+        m_Crowd.flags[i] &= uint8_t(~CrowdSolver::MOVED);
+        Transform* t = m_Crowd.transform[i];
+        t->SetPositionAndRotation(m_Crowd.position[i], m_Crowd.rotation[i]);
+        m_Crowd.syncedVersion[i] = Consume(t);
+    }
+}
+
+void PhysicsWorld::DetectCrowdTriggers(int ts) {
+    if (m_Crowd.Count() == 0) return;
+    const ColliderEntry& t = m_Colliders[size_t(ts)];
+    const btBroadphaseProxy* proxy = t.object->getBroadphaseHandle();
+    const uint32_t tmask = m_LayerMatrix[size_t(t.collider->GetGameObject()->GetLayer() & 31)];
+    ShapeRef tr{&t.dims, t.shape, t.object->getWorldTransform(), t.object.get()};
+    m_Crowd.ForEachInBox(FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax), [&](int i) {
+        const int cs = m_Crowd.collider[size_t(i)];
+        if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) return;
+        const ColliderEntry& c = m_Colliders[size_t(cs)];
+        ShapeRef cr{&c.dims, c.shape, btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)])),
+                    nullptr};
+        if (Overlaps(tr, cr)) MarkTriggerHit(ts, cs);
+    });
+}
+
+void PhysicsWorld::ReportCrowdTouches() {
+    for (const CrowdTouch& t : m_Crowd.Touches()) {
+        int a = m_Crowd.collider[size_t(t.member)];
+        int b = t.otherMember >= 0 ? m_Crowd.collider[size_t(t.otherMember)] : m_Obstacles[size_t(t.obstacle)].collider;
+        if (a < 0 || b < 0) continue;
+        int idx = m_PairTable.Find(PairTable::Key(uint32_t(a), uint32_t(b)));
+        if (idx >= 0) {
+            m_PairTable.Pairs()[size_t(idx)].stamp = m_Stamp;
+            continue;
+        }
+        MarkPair(uint32_t(a), uint32_t(b), false, nullptr, -1, &t);
+    }
+}
+
+void PhysicsWorld::RaycastCrowd(const Ray& ray, float length, uint32_t mask, RaycastHit* best,
+                                std::vector<RaycastHit>* all, int onlySlot) {
+    const int n = m_Crowd.Count();
+    for (int k = 0; k < n; ++k) {
+        const size_t i = size_t(k);
+        const int cs = m_Crowd.collider[i];
+        if (cs < 0 || (onlySlot >= 0 && cs != onlySlot)) continue;
+        const Vector3 oc = ray.origin - m_Crowd.position[i];
+        const float r = m_Crowd.radius[i];
+        const float bq = glm::dot(oc, ray.direction), c = glm::dot(oc, oc) - r * r;
+        // Rays starting inside a sphere do not hit it, as with Bullet's spheres.
+        if (c <= 0 || bq > 0) continue;
+        const float disc = bq * bq - c;
+        if (disc < 0) continue;
+        const float dist = -bq - std::sqrt(disc);
+        if (dist > length) continue;
+        // Layers read live, as for every collider.
+        Collider* col = m_Colliders[size_t(cs)].collider;
+        if (!(mask & LayerMask::Bit(col->GetGameObject()->GetLayer()))) continue;
+        RaycastHit hit;
+        hit.collider = col;
+        hit.distance = dist;
+        hit.point = ray.GetPoint(dist);
+        hit.normal = (hit.point - m_Crowd.position[i]) / r;
+        if (all) all->push_back(hit);
+        else if (best && (!best->collider || dist < best->distance)) *best = hit;
+    }
+}
+
+int PhysicsWorld::OverlapCrowd(const Vector3& center, float radius, uint32_t mask, std::vector<Collider*>* out,
+                               bool stopAtFirst) {
+    int count = 0;
+    m_Crowd.ForEachInBox(center - Vector3(radius), center + Vector3(radius), [&](int k) {
+        const size_t i = size_t(k);
+        const int cs = m_Crowd.collider[i];
+        if ((stopAtFirst && count > 0) || cs < 0) return;
+        const Vector3 d = m_Crowd.position[i] - center;
+        const float rr = radius + m_Crowd.radius[i];
+        if (glm::dot(d, d) > rr * rr) return;
+        Collider* col = m_Colliders[size_t(cs)].collider;
+        if (!(mask & LayerMask::Bit(col->GetGameObject()->GetLayer()))) return;
+        ++count;
+        if (out) out->push_back(col);
+    });
+    return count;
+}
+
+} // namespace engine::detail

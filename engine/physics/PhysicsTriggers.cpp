@@ -1,0 +1,207 @@
+// Triggers: exact shape-against-shape overlap tests of every trigger with
+// what its box meets.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+bool PhysicsWorld::Overlaps(const ShapeRef& a, const ShapeRef& b) {
+    const ShapeDims& da = *a.dims;
+    const ShapeDims& db = *b.dims;
+    if (!da.concave && !db.concave) {
+        const ShapeRef* s = &a;
+        const ShapeRef* o = &b;
+        if (db.kind == ShapeDesc::SPHERE && da.kind != ShapeDesc::SPHERE) std::swap(s, o);
+        if (s->dims->kind == ShapeDesc::SPHERE) {
+            const btVector3& c = s->pose.getOrigin();
+            float r = s->dims->radius;
+            switch (o->dims->kind) {
+            case ShapeDesc::SPHERE: {
+                float rr = r + o->dims->radius;
+                return (c - o->pose.getOrigin()).length2() <= rr * rr;
+            }
+            case ShapeDesc::BOX: {
+                btVector3 local = o->pose.invXform(c);
+                const btVector3& he = o->dims->halfExtents;
+                btVector3 q(std::clamp(local.x(), -he.x(), he.x()), std::clamp(local.y(), -he.y(), he.y()),
+                            std::clamp(local.z(), -he.z(), he.z()));
+                return (local - q).length2() <= r * r;
+            }
+            case ShapeDesc::CAPSULE: {
+                btVector3 local = o->pose.invXform(c);
+                int ax = o->dims->axis;
+                float h = o->dims->halfHeight;
+                btVector3 q(0, 0, 0);
+                q[ax] = std::clamp(local[ax], -h, h);
+                float rr = r + o->dims->radius;
+                return (local - q).length2() <= rr * rr;
+            }
+            default:
+                break;
+            }
+        }
+        btVoronoiSimplexSolver simplex;
+        btGjkEpaPenetrationDepthSolver epa;
+        btGjkPairDetector gjk(static_cast<const btConvexShape*>(a.shape), static_cast<const btConvexShape*>(b.shape),
+                              &simplex, &epa);
+        btGjkPairDetector::ClosestPointInput in;
+        in.m_transformA = a.pose;
+        in.m_transformB = b.pose;
+        btPointCollector out;
+        gjk.getClosestPoints(in, out, nullptr);
+        return out.m_hasResult && out.m_distance <= 0;
+    }
+    // A convex shape against a triangle mesh: the mesh's triangles near the
+    // convex one's box, one exact test each until one touches. (Bullet's pair
+    // test would build every triangle's contacts.)
+    if (da.concave != db.concave && a.shape->isConcave() != b.shape->isConcave()) {
+        const ShapeRef& mesh = da.concave ? a : b;
+        const ShapeRef& convex = da.concave ? b : a;
+        if (!mesh.shape->isConcave() || !convex.shape->isConvex()) return false;
+        btTransform toMesh = mesh.pose.inverse() * convex.pose;
+        btVector3 mn, mx;
+        convex.shape->getAabb(toMesh, mn, mx);
+        struct Near : btTriangleCallback {
+            const btConvexShape* convex;
+            btTransform convexInMesh;
+            bool hit = false;
+            void processTriangle(btVector3* tri, int, int) override {
+                if (hit) return;
+                btTriangleShape triangle(tri[0], tri[1], tri[2]);
+                triangle.setMargin(0);
+                btVoronoiSimplexSolver simplex;
+                btGjkEpaPenetrationDepthSolver epa;
+                btGjkPairDetector gjk(convex, &triangle, &simplex, &epa);
+                btGjkPairDetector::ClosestPointInput in;
+                in.m_transformA = convexInMesh;
+                in.m_transformB = btTransform::getIdentity();
+                btPointCollector out;
+                gjk.getClosestPoints(in, out, nullptr);
+                if (out.m_hasResult && out.m_distance <= 0) hit = true;
+            }
+        } near;
+        near.convex = static_cast<const btConvexShape*>(convex.shape);
+        near.convexInMesh = toMesh;
+        static_cast<const btConcaveShape*>(mesh.shape)->processAllTriangles(&near, mn, mx);
+        return near.hit;
+    }
+    btCollisionObject* oa = a.object;
+    btCollisionObject* ob = b.object;
+    if (!oa) {
+        oa = m_ProbeA.get();
+        oa->setCollisionShape(const_cast<btCollisionShape*>(a.shape));
+        oa->setWorldTransform(a.pose);
+    }
+    if (!ob) {
+        ob = m_ProbeB.get();
+        ob->setCollisionShape(const_cast<btCollisionShape*>(b.shape));
+        ob->setWorldTransform(b.pose);
+    }
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        bool hit = false;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() <= 0) hit = true;
+            return 0;
+        }
+    } touch;
+    m_World->contactPairTest(oa, ob, touch);
+    return touch.hit;
+}
+
+void PhysicsWorld::DetectTriggers() {
+    // Place every moved trigger first: a trigger is also a candidate of the
+    // others, and must not be tested where it used to be.
+    for (int ts : m_Triggers) {
+        ColliderEntry& t = m_Colliders[size_t(ts)];
+        if (t.transform->ChangeVersion() != t.syncedVersion) {
+            t.syncedVersion = Consume(t.transform);
+            PlaceStatic(t);
+            m_World->updateSingleAabb(t.object.get());
+        }
+    }
+    for (size_t ti = 0; ti < m_Triggers.size(); ++ti) {
+        int ts = m_Triggers[ti];
+        const ColliderEntry& t = m_Colliders[size_t(ts)];
+        const btBroadphaseProxy* proxy = t.object->getBroadphaseHandle();
+        m_Candidates.clear();
+        AabbCollector collect(&m_Candidates);
+        m_Broadphase->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+        int tLayer = t.collider->GetGameObject()->GetLayer();
+        ShapeRef tr{&t.dims, t.shape, t.object->getWorldTransform(), t.object.get()};
+        // The loop below waits on memory (entry, pair): start those loads for
+        // all candidates first.
+        for (const btCollisionObject* co : m_Candidates)
+            if (co->getUserIndex2() == KIND_BODY)
+                if (intptr_t single = reinterpret_cast<intptr_t>(co->getUserPointer()) - 1; single >= 0)
+                    __builtin_prefetch(&m_Colliders[size_t(single)]);
+        for (const btCollisionObject* co : m_Candidates)
+            if (co->getUserIndex2() == KIND_BODY)
+                if (intptr_t single = reinterpret_cast<intptr_t>(co->getUserPointer()) - 1; single >= 0)
+                    if (size_t h = size_t(m_Colliders[size_t(single)].pairHint[0]); h < m_PairTable.Size())
+                        __builtin_prefetch(&m_PairTable.Pairs()[h]);
+        for (const btCollisionObject* co : m_Candidates) {
+            bool isBody = co->getUserIndex2() == KIND_BODY;
+            // A single-collider body (a kernel) carries its slot + 1; the
+            // body's group bit is its layer, kept current by the step.
+            int single = isBody ? int(reinterpret_cast<intptr_t>(co->getUserPointer())) - 1 : -1;
+            if (isBody && single >= 0) {
+                if (t.body == co->getUserIndex()) continue;
+                if (!(co->getBroadphaseHandle()->m_collisionFilterGroup & int(m_LayerMatrix[size_t(tLayer & 31)])))
+                    continue;
+                ColliderEntry& c = m_Colliders[size_t(single)];
+                ShapeRef cr{&c.dims, c.shape, co->getWorldTransform(), nullptr};
+                if (Overlaps(tr, cr)) MarkTriggerHit(ts, single);
+                continue;
+            }
+            m_CandidateSlots.clear();
+            CollectColliders(co, m_CandidateSlots);
+            for (int cs : m_CandidateSlots) {
+                if (cs == ts) continue;
+                const ColliderEntry& c = m_Colliders[size_t(cs)];
+                if (t.body < 0 && c.body < 0) continue;
+                if (t.body >= 0 && t.body == c.body) continue;
+                if (!LayersCollide(tLayer, c.collider->GetGameObject()->GetLayer())) continue;
+                // Two triggers find each other twice.
+                if (c.trigger) {
+                    int idx = m_PairTable.Find(PairTable::Key(uint32_t(ts), uint32_t(cs)));
+                    if (idx >= 0 && m_PairTable.Pairs()[size_t(idx)].stamp == m_Stamp) continue;
+                }
+                ShapeRef cr{&c.dims, c.shape, WorldPose(c), c.object.get()};
+                if (Overlaps(tr, cr)) MarkPair(uint32_t(ts), uint32_t(cs), true, nullptr, -1);
+            }
+        }
+        DetectCrowdTriggers(ts);
+    }
+}
+
+void PhysicsWorld::MarkTriggerHit(int ts, int single) {
+    // A kernel stays in the same one or two triggers for many steps.
+    ColliderEntry& c = m_Colliders[size_t(single)];
+    uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
+    auto& pairs = m_PairTable.Pairs();
+    for (int h : c.pairHint)
+        if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
+            pairs[size_t(h)].stamp = m_Stamp;
+            return;
+        }
+    int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
+    c.pairHint[1] = c.pairHint[0];
+    c.pairHint[0] = idx;
+}
+
+} // namespace engine::detail
