@@ -33,9 +33,7 @@ void BlueprintSO::Describe(engine::AssetArchive& a) {
             if (PlaceHolderConfigs[j].m_Placeholder == PlaceHolderConfigs[i].m_Placeholder) {
                 engine::AssetArchive::PathScope list(a, "PlaceHolderConfigs");
                 engine::AssetArchive::PathScope entry(a, i);
-                a.Fail("Placeholder", "a second config for kind " +
-                                          std::to_string(int(PlaceHolderConfigs[i].m_Placeholder)) +
-                                          " (entry " + std::to_string(j) + " has it already)");
+                a.Fail("Placeholder", "a second config for this kind (entry " + std::to_string(j) + " has it already)");
             }
 }
 
@@ -97,7 +95,7 @@ bool BlueprintSO::GenerateFromScene() {
     for (Transform* child : root->GetTransform()->Children())
         for (BlueprintPlaceholder* p : child->GetGameObject()->GetComponentsInChildren<BlueprintPlaceholder>()) {
             Transform* t = p->GetTransform();
-            captured.push_back({Placeholder::Placeholder1, t->LocalPosition(), t->LocalEulerAngles()});
+            captured.push_back({Placeholder::Placeholder1, TidyCaptured(t->LocalPosition()), TidyAngles(t->LocalEulerAngles())});
         }
     BlueprintConfigs = std::move(captured);
     return true;

@@ -23,14 +23,20 @@ void SceneFragmentNode::Describe(engine::AssetArchive& a) {
     if (r || !children.empty()) a.Optional("children", children);
 }
 
-namespace {
-// Captured values rounded to 1e-4 (so a hand-placed 90 degrees is not
-// written as 89.99999), without negative zeros.
-engine::Vector3 Tidy(engine::Vector3 v) {
+engine::Vector3 TidyCaptured(engine::Vector3 v) {
     for (int i = 0; i < 3; ++i) v[i] = std::round(v[i] * 10000.0f) / 10000.0f + 0.0f;
     return v;
 }
-} // namespace
+
+engine::Vector3 TidyAngles(engine::Vector3 degrees) {
+    for (int i = 0; i < 3; ++i) {
+        float a = std::fmod(degrees[i], 360.0f);
+        if (a > 180.0f) a -= 360.0f;
+        if (a <= -180.0f) a += 360.0f;
+        degrees[i] = a;
+    }
+    return TidyCaptured(degrees);
+}
 
 GameObject* InstantiateFragmentObject(const std::string& templateName, Transform* parent) {
     GameObject* go = engine::Prefabs::Instantiate(templateName, parent);
@@ -62,11 +68,9 @@ SceneFragmentNode CaptureSceneFragment(const Transform& root) {
     node.name = go->GetName();
     if (auto* marker = go->GetComponent<SceneFragmentObject>()) node.templateName = marker->m_TemplateName;
     node.active = go->ActiveSelf();
-    node.localPosition = Tidy(root.LocalPosition());
-    node.localRotation = Tidy(root.LocalEulerAngles());
-    for (int i = 0; i < 3; ++i)
-        if (node.localRotation[i] >= 360.0f) node.localRotation[i] -= 360.0f;  // 359.99999 rounded up
-    node.localScale = Tidy(root.LocalScale());
+    node.localPosition = TidyCaptured(root.LocalPosition());
+    node.localRotation = TidyAngles(root.LocalEulerAngles());
+    node.localScale = TidyCaptured(root.LocalScale());
     for (Transform* child : root.Children())
         if (child->GetGameObject()->GetComponent<SceneFragmentObject>())
             node.children.push_back(CaptureSceneFragment(*child));

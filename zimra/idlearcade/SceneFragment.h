@@ -55,6 +55,11 @@ engine::GameObject* InstantiateFragmentObject(const std::string& templateName, e
 // The fragment of root and the fragment objects below it.
 SceneFragmentNode CaptureSceneFragment(const engine::Transform& root);
 
+// Captured values rounded to 1e-4, so a hand-placed 90 degrees is not
+// stored as 89.99999, and without negative zeros; angles also into (-180, 180].
+engine::Vector3 TidyCaptured(engine::Vector3 v);
+engine::Vector3 TidyAngles(engine::Vector3 degrees);
+
 // JSON text and back; `file` names the text in errors (AssetError).
 SceneFragmentNode ParseSceneFragment(const std::string& text, const std::string& file);
 std::string SceneFragmentText(const SceneFragmentNode& node);
