@@ -10,6 +10,7 @@ namespace {
 const SceneEntry SCENES[] = {
     {SPLASH_SCENE, BuildSplash},
     {GAME_SCENE, BuildGame},
+    {SANDBOX_SCENE, BuildSandbox},
     {DRAWING_BOARD_SCENE, BuildDrawingBoard},
 };
 } // namespace
