@@ -6,7 +6,7 @@ namespace popcornsim {
 
 std::span<const SceneRun> SceneRuns() {
     static const std::vector<SceneRun> runs = {
-        // {"ForwardStack", RunForwardStack},
+        {"ForwardStack", RunForwardStack},
     };
     return runs;
 }

@@ -14,4 +14,7 @@ struct SceneRun {
 
 std::span<const SceneRun> SceneRuns();
 
+// One runner per mode, each in its own file.
+int RunForwardStack(const Options& o);
+
 } // namespace popcornsim

@@ -1,0 +1,14 @@
+// popcorn-sim --scene ForwardStack: the forward-stack levels with their bot.
+#include "ModeScene.h"
+#include "SceneRuns.h"
+#include "game/sim/forwardstack/ForwardStackBot.h"
+
+namespace popcornsim {
+
+int RunForwardStack(const Options& o) {
+    const ModeScene mode{"ForwardStack", "forwardstack/levels.json", "chain", Popcorn::Sim::ForwardStackProbe,
+                         Popcorn::Sim::MakeForwardStackBot};
+    return RunModeScene(mode, o);
+}
+
+} // namespace popcornsim

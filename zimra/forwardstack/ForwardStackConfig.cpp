@@ -1,0 +1,43 @@
+#include "zimra/forwardstack/ForwardStackConfig.h"
+
+#include <stdexcept>
+
+#include "engine/core/Prefabs.h"
+
+namespace Zimra::Tech {
+
+void ForwardStackConfig::ObjectData::Describe(engine::AssetArchive& a) {
+    a.Required("Name", Name);
+    a.Optional("Prefab", Prefab);
+}
+void ForwardStackConfig::PrefabData::Describe(engine::AssetArchive& a) {
+    a.Required("Name", Name);
+    a.Optional("Prefab", Prefab);
+}
+void ForwardStackConfig::Describe(engine::AssetArchive& a) {
+    a.Optional("m_AvailableObjects", m_AvailableObjects);
+    a.Optional("m_AvailablePrefabs", m_AvailablePrefabs);
+}
+
+void ForwardStackSO::ItemsList::Describe(engine::AssetArchive& a) {
+    a.Required("InteractableType", InteractableType);
+    a.Required("Prefab", Prefab, {.minCount = 1});
+}
+void ForwardStackSO::Describe(engine::AssetArchive& a) {
+    a.Optional("ItemsListDB", ItemsListDB);
+    a.Optional("PlayerObject", PlayerObject);
+}
+
+void ForwardStackSO::InitItemsList() {
+    m_ItemsListDB = {};
+    for (const ItemsList& item : ItemsListDB)
+        if (!m_ItemsListDB.emplace(item.InteractableType, item.Prefab).second)
+            throw std::invalid_argument("ForwardStackSO: a second entry for " +
+                                        std::string(EnumName(item.InteractableType)) + " in ItemsListDB");
+}
+
+engine::GameObject* ForwardStackSO::SpawnPlayerObject() const {
+    return engine::Prefabs::Instantiate(PlayerObject, engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
+}
+
+} // namespace Zimra::Tech
