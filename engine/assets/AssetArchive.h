@@ -141,6 +141,14 @@ public:
         return value;
     }
 
+    // Reads into a record prepared by the caller (one that needs context, e.g.
+    // a table of the classes it may hold, before it can read itself).
+    template <class T>
+    static void ReadInto(const AssetJson& json, const std::string& file, T& value) {
+        AssetArchive archive(Mode::Read, file);
+        archive.ReadValue(json, value);
+    }
+
     template <class T>
     static T ReadText(std::string_view text, const std::string& file) {
         return Read<T>(ParseText(text, file), file);

@@ -1,0 +1,84 @@
+#include "zimra/idlearcade/SceneFragment.h"
+
+#include <cmath>
+
+#include "engine/assets/AssetArchive.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+
+namespace Zimra::Tech {
+
+using engine::GameObject;
+using engine::Transform;
+
+void SceneFragmentNode::Describe(engine::AssetArchive& a) {
+    // Written files leave out what is at its default, so they stay short to edit.
+    const bool r = a.IsReading();
+    a.Required("name", name, {.minCount = 1});
+    if (r || !templateName.empty()) a.Optional("template", templateName);
+    if (r || !active) a.Optional("active", active);
+    a.Optional("localPosition", localPosition);
+    if (r || localRotation != engine::Vector3(0)) a.Optional("localRotation", localRotation);
+    if (r || localScale != engine::Vector3(1)) a.Optional("localScale", localScale);
+    if (r || !children.empty()) a.Optional("children", children);
+}
+
+namespace {
+// Captured values rounded to 1e-4 (so a hand-placed 90 degrees is not
+// written as 89.99999), without negative zeros.
+engine::Vector3 Tidy(engine::Vector3 v) {
+    for (int i = 0; i < 3; ++i) v[i] = std::round(v[i] * 10000.0f) / 10000.0f + 0.0f;
+    return v;
+}
+} // namespace
+
+GameObject* InstantiateFragmentObject(const std::string& templateName, Transform* parent) {
+    GameObject* go = engine::Prefabs::Instantiate(templateName, parent);
+    go->AddComponent<SceneFragmentObject>()->m_TemplateName = templateName;
+    return go;
+}
+
+GameObject* BuildSceneFragment(const SceneFragmentNode& node, Transform* parent) {
+    GameObject* go = nullptr;
+    if (node.templateName.empty()) {
+        go = GameObject::Create(node.name, parent);
+        go->AddComponent<SceneFragmentObject>();
+    } else {
+        go = InstantiateFragmentObject(node.templateName, parent);
+        go->SetName(node.name);
+    }
+    Transform* t = go->GetTransform();
+    t->SetLocalPosition(node.localPosition);
+    t->SetLocalEulerAngles(node.localRotation);
+    t->SetLocalScale(node.localScale);
+    for (const SceneFragmentNode& child : node.children) BuildSceneFragment(child, t);
+    go->SetActive(node.active);
+    return go;
+}
+
+SceneFragmentNode CaptureSceneFragment(const Transform& root) {
+    SceneFragmentNode node;
+    const GameObject* go = root.GetGameObject();
+    node.name = go->GetName();
+    if (auto* marker = go->GetComponent<SceneFragmentObject>()) node.templateName = marker->m_TemplateName;
+    node.active = go->ActiveSelf();
+    node.localPosition = Tidy(root.LocalPosition());
+    node.localRotation = Tidy(root.LocalEulerAngles());
+    for (int i = 0; i < 3; ++i)
+        if (node.localRotation[i] >= 360.0f) node.localRotation[i] -= 360.0f;  // 359.99999 rounded up
+    node.localScale = Tidy(root.LocalScale());
+    for (Transform* child : root.Children())
+        if (child->GetGameObject()->GetComponent<SceneFragmentObject>())
+            node.children.push_back(CaptureSceneFragment(*child));
+    return node;
+}
+
+SceneFragmentNode ParseSceneFragment(const std::string& text, const std::string& file) {
+    return engine::AssetArchive::ReadText<SceneFragmentNode>(text, file);
+}
+
+std::string SceneFragmentText(const SceneFragmentNode& node) {
+    return engine::AssetArchive::Write(node).dump(2) + "\n";
+}
+
+} // namespace Zimra::Tech
