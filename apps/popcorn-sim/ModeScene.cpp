@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetArchive.h"
-#include "engine/assets/Assets.h"
 #include "game/sim/LevelRun.h"
 
 using namespace Popcorn::Sim;
@@ -13,11 +11,6 @@ using namespace Popcorn::Sim;
 namespace popcornsim {
 
 namespace {
-
-struct LevelList {
-    std::vector<std::string> Levels;
-    void Describe(engine::AssetArchive& a) { a.Required("Levels", Levels, {.minCount = 1}); }
-};
 
 int Replay(const ModeScene& mode, const Options& o) {
     Popcorn::Sim::Replay replay = Popcorn::Sim::Replay::Load(o.replay);
@@ -47,7 +40,7 @@ int Replay(const ModeScene& mode, const Options& o) {
 
 int RunModeScene(const ModeScene& mode, const Options& o) {
     if (!o.replay.empty()) return Replay(mode, o);
-    const int count = int(engine::Assets::Load<LevelList>(mode.levelList)->Levels.size());
+    const int count = mode.levelCount();
     std::vector<int> levels = o.levels;
     if (levels.empty())
         for (int l = 1; l <= count; ++l) levels.push_back(l);

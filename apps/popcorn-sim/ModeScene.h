@@ -11,7 +11,8 @@ namespace popcornsim {
 
 struct ModeScene {
     const char* scene;
-    const char* levelList;  // asset holding {"Levels": [...]}
+    const char* levelList;  // the asset that lists the levels, for messages
+    int (*levelCount)();
     const char* measure;    // column title of the mode's figure ("chain", "distance")
     Popcorn::Sim::ProbeMaker probe;
     Popcorn::Sim::BotMaker bot;

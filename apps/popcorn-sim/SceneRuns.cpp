@@ -7,6 +7,7 @@ namespace popcornsim {
 std::span<const SceneRun> SceneRuns() {
     static const std::vector<SceneRun> runs = {
         {"ForwardStack", RunForwardStack},
+        {"Runner", RunRunner},
     };
     return runs;
 }

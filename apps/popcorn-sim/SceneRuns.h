@@ -16,5 +16,6 @@ std::span<const SceneRun> SceneRuns();
 
 // One runner per mode, each in its own file.
 int RunForwardStack(const Options& o);
+int RunRunner(const Options& o);
 
 } // namespace popcornsim

@@ -11,6 +11,7 @@ const SceneEntry SCENES[] = {
     {SPLASH_SCENE, BuildSplash},
     {GAME_SCENE, BuildGame},
     {FORWARD_STACK_SCENE, BuildForwardStack},
+    {RUNNER_SCENE, BuildRunner},
 };
 } // namespace
 

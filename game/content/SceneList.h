@@ -18,6 +18,7 @@ std::span<const SceneEntry> SceneTable();
 void BuildSplash(engine::Scene&);
 void BuildGame(engine::Scene&);
 void BuildForwardStack(engine::Scene&);
+void BuildRunner(engine::Scene&);
 
 // The persistent SDK root with the game's managers. Every scene builds it;
 // when one already lives from an earlier scene, the new one removes itself.

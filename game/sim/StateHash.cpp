@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace Popcorn::Sim {
 
-
 uint64_t SimulationStateHash() {
     StateHasher h;
     h.Add(Random::Source().State());

@@ -63,6 +63,8 @@ protected:
 
 bool Red(engine::Color32 c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 bool White(engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 190; }
+bool Yellow(engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 110; }
+bool Purple(engine::Color32 c) { return c.r > 115 && c.b > 130 && c.b > c.g + 20; }
 
 TEST_F(ModeWindow, ForwardStackMidRunShowsAChainOfTubsAndAWallAhead) {
     auto img = Shot({"--scene", "ForwardStack", "--level", "1", "--fast-forward", "7", "--frames", "10"});
@@ -74,6 +76,16 @@ TEST_F(ModeWindow, ForwardStackMidRunShowsAChainOfTubsAndAWallAhead) {
     // The red-and-white wall ahead, high in the picture.
     EXPECT_GT(Count(*img, 280, 930, 440, 1030, Red), 2000) << "the wall's red";
     EXPECT_GT(Count(*img, 280, 930, 440, 1030, White), 1500) << "the wall's white stripes";
+}
+
+TEST_F(ModeWindow, RunnerMidJumpShowsTheKernelHighAboveTheTrack) {
+    auto img = Shot({"--scene", "Runner", "--level", "1", "--fast-forward", "4.0", "--frames", "10"});
+    ASSERT_TRUE(img);
+    // The camera follows the kernel, so it sits in the lower middle; under it,
+    // where the track runs when it rides, the purple ground shows through the gap.
+    EXPECT_GT(Count(*img, 310, 370, 410, 480, Yellow), 4000) << "the kernel";
+    const int gap = Count(*img, 150, 300, 290, 450, Purple) + Count(*img, 430, 300, 570, 450, Purple);
+    EXPECT_GT(gap, 2 * 140 * 150 * 8 / 10) << "the gap below the kernel";
 }
 
 } // namespace

@@ -6,19 +6,6 @@
 
 namespace Zimra::Tech {
 
-void ForwardStackConfig::ObjectData::Describe(engine::AssetArchive& a) {
-    a.Required("Name", Name);
-    a.Optional("Prefab", Prefab);
-}
-void ForwardStackConfig::PrefabData::Describe(engine::AssetArchive& a) {
-    a.Required("Name", Name);
-    a.Optional("Prefab", Prefab);
-}
-void ForwardStackConfig::Describe(engine::AssetArchive& a) {
-    a.Optional("m_AvailableObjects", m_AvailableObjects);
-    a.Optional("m_AvailablePrefabs", m_AvailablePrefabs);
-}
-
 void ForwardStackSO::ItemsList::Describe(engine::AssetArchive& a) {
     a.Required("InteractableType", InteractableType);
     a.Required("Prefab", Prefab, {.minCount = 1});

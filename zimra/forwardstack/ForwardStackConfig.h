@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetArchive.h"
 #include "zimra/sdk/EnumText.h"
-#include "zimra/sdk/ModuleConfig.h"
+#include "zimra/sdk/ModuleTemplates.h"
 
 namespace engine {
 class GameObject;
@@ -23,29 +23,10 @@ constexpr auto EnumNames(ForwardStackItemTypes) {
     return std::array{ZIMRA_ENUM_NAME(E, NODE), ZIMRA_ENUM_NAME(E, GATE_1), ZIMRA_ENUM_NAME(E, GATE_2)};
 }
 
-class ForwardStackConfig : public IModuleConfig {
+class ForwardStackConfig : public ModuleTemplateLists {
 public:
     static constexpr std::string_view OBJECT_ASSET_PATH = "Assets/Zimra/Modules/ForwardStack-Module/Prefabs/Objects";
     static constexpr std::string_view SETUP_ASSET_PATH = "Assets/Zimra/Modules/ForwardStack-Module/Prefabs/Setup";
-
-    struct ObjectData {
-        std::string Name;
-        std::string Prefab;
-        void Describe(engine::AssetArchive& a);
-    };
-    struct PrefabData {
-        std::string Name;
-        std::string Prefab;
-        void Describe(engine::AssetArchive& a);
-    };
-
-    std::vector<ObjectData> m_AvailableObjects;
-    std::vector<PrefabData> m_AvailablePrefabs;
-
-    void Setup() override {}
-    void LoadAvailableObjects() { m_AvailableObjects = {}; }
-    void LoadAvailablePrefabs() { m_AvailablePrefabs = {}; }
-    void Describe(engine::AssetArchive& a);
 };
 
 class ForwardStackSO {

@@ -57,6 +57,9 @@ void Node::OnStateChange(NodeState state) {
 
 void Node::OnTriggerEnter(Collider& other) {
     if (m_IsAvailableForPickup || !m_CanCollide || !m_PlayerStackManager) return;
+    // Contacts reach switched-off components too: a snatched node, or one a
+    // cut destroyed earlier in this step, is out of the chain and acts no more.
+    if (!IsEnabled() || GetGameObject()->IsPendingDestroy()) return;
     GameObject* go = other.GetGameObject();
     const int layer = go->GetLayer();
     if (layer == m_IdleNodeLayer) {
