@@ -6,6 +6,8 @@ namespace popcornsim {
 
 std::span<const SceneRun> SceneRuns() {
     static const std::vector<SceneRun> runs = {
+        {"ForwardStack", RunForwardStack},
+        {"Runner", RunRunner},
         {"DrawingBoard", RunDrawingBoard},
     };
     return runs;

@@ -14,6 +14,9 @@ struct SceneRun {
 
 std::span<const SceneRun> SceneRuns();
 
+// One runner per mode, each in its own file.
+int RunForwardStack(const Options& o);
+int RunRunner(const Options& o);
 int RunDrawingBoard(const Options& o);
 
 } // namespace popcornsim

@@ -142,7 +142,12 @@ int main(int argc, char** argv) {
         if (!o.saveWriter.empty()) return RunSaveWriter(o);
         if (o.killTest > 0) return RunKillTest(o, argv[0]);
         if (o.soak > 0) return RunSoak(o, argv[0]);
-        if (!o.replay.empty()) return RunReplay(o);
+        // A replay of a mode scene goes to that mode's runner.
+        if (!o.replay.empty()) {
+            const std::string scene = Replay::Load(o.replay).scene;
+            if (scene == "Game" || scene == "Splash") return RunReplay(o);
+            o.scene = scene;
+        }
         if (o.scene != "Game") {
             std::string known = "Game";
             for (const SceneRun& run : SceneRuns()) {

@@ -11,6 +11,8 @@ const SceneEntry SCENES[] = {
     {SPLASH_SCENE, BuildSplash},
     {GAME_SCENE, BuildGame},
     {SANDBOX_SCENE, BuildSandbox},
+    {FORWARD_STACK_SCENE, BuildForwardStack},
+    {RUNNER_SCENE, BuildRunner},
     {DRAWING_BOARD_SCENE, BuildDrawingBoard},
 };
 } // namespace

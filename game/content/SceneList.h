@@ -18,6 +18,8 @@ std::span<const SceneEntry> SceneTable();
 void BuildSplash(engine::Scene&);
 void BuildGame(engine::Scene&);
 void BuildSandbox(engine::Scene&);
+void BuildForwardStack(engine::Scene&);
+void BuildRunner(engine::Scene&);
 void BuildDrawingBoard(engine::Scene&);
 
 // The persistent SDK root with the game's managers. Every scene builds it;

@@ -24,8 +24,7 @@ void FeedFrameInput(const Replay& replay, int64_t frame, size_t& next) {
     }
 }
 
-PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options) {
-    const auto wallStart = std::chrono::steady_clock::now();
+SessionOptions PlaybackSession(const Replay& replay) {
     SessionOptions so;
     so.seed = replay.seed;
     so.frameSeconds = replay.FrameLength(1);
@@ -34,7 +33,12 @@ PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options) 
     so.screenWidth = replay.screenWidth;
     so.screenHeight = replay.screenHeight;
     so.screenDpi = replay.screenDpi;
-    SimSession session(so);
+    return so;
+}
+
+PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    SimSession session(PlaybackSession(replay));
     session.PrepareGame(replay.level, replay.kernels);
     session.LoadScene(replay.scene);
 

@@ -28,6 +28,10 @@ struct PlaybackResult {
     bool Matches() const { return divergedAt == 0 && outcomeMatches; }
 };
 
+// The session a replay plays back in: its seed, frame length, screen and saved state.
+struct SessionOptions;
+SessionOptions PlaybackSession(const Replay& replay);
+
 PlaybackResult PlayReplay(const Replay& replay, const PlaybackOptions& options = {});
 
 // Queues the recorded input of one frame (frames in increasing order; next

@@ -7,42 +7,14 @@
 #include "game/popcorn/Corn.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Tray.h"
+#include "game/sim/StateHashing.h"
 
 using namespace engine;
 
 namespace Popcorn::Sim {
 
-namespace {
-
-// FNV-1a over 64-bit words.
-class Hasher {
-public:
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            m_H ^= (v >> (8 * i)) & 0xFF;
-            m_H *= 0x100000001B3ull;
-        }
-    }
-    void Add(float v) {
-        // Quantised, so that a -0 and a 0 (or the last bit of a sum done in
-        // another order) do not count as different states.
-        Add(uint64_t(int64_t(std::llround(double(v) * 1024.0))));
-    }
-    void Add(const Vector3& v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
-    }
-    uint64_t Value() const { return m_H; }
-
-private:
-    uint64_t m_H = 0xCBF29CE484222325ull;
-};
-
-} // namespace
-
 uint64_t SimulationStateHash() {
-    Hasher h;
+    StateHasher h;
     h.Add(Random::Source().State());
     if (CornMaster* m = CornMaster::Instance()) {
         const bool flags[] = {m->started, m->activated, m->debuff, m->mBusy, m->collect,
