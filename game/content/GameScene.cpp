@@ -18,6 +18,7 @@
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
 #include "game/content/Templates.h"
+#include "game/content/UpgradeRow.h"
 #include "game/popcorn/CameraShakerCine.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/GameLoop.h"
@@ -80,6 +81,7 @@ void BuildSdkRoot() {
     auto* levels = sdk->AddManagerOfType<GameLevelManager>();
     auto settings = Assets::Load<GameLevelManager::Settings>("levels/level_manager.json");
     levels->Configure(*settings);
+    AddUpgradeManagers(*sdk);
     const GameOptions& options = Engine::Get().Service<GameOptions>();
     if (options.overrideLevel > 0 && levels->m_LevelListSO) {
         const auto& list = levels->m_LevelListSO->Levels;
@@ -176,7 +178,7 @@ Hud BuildHud() {
     auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
     Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, 330}, {700, 140}, 96, {1, 0.9f, 0.3f});
     Label(start->GetTransform(), "Hint", "Hold to dip the ladle into hot oil.\nLift it before the red gates!",
-          {0.5f, 0.5f}, {0, -260}, {680, 140}, 34, Color::White(), false);
+          {0.5f, 0.5f}, {0, -110}, {680, 120}, 32, Color::White(), false);
     ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -420}, {440, 110},
                                 {0.95f, 0.45f, 0.1f, 1}, 44);
     hud.startButton = go;
@@ -378,6 +380,7 @@ void BuildGame(Scene&) {
         Ref<GameStartPanelUI> p = panel;
         hud.startButton->OnClick().Add([p] { if (p) p->HandleBtnClick(); });
     }
+    BuildUpgradeRow(hud.startButton);
 }
 
 void BuildSplash(Scene&) {

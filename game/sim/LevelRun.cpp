@@ -8,10 +8,15 @@
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/RefillHelper.h"
 #include "game/popcorn/Tray.h"
+#include "game/popcorn/UpgradeEffects.h"
 #include "game/sim/Replay.h"
 #include "game/sim/ReplayRecorder.h"
 #include "game/sim/SimSession.h"
 #include "zimra/sdk/Bindings.h"
+#include "zimra/sdk/CurrencyManager.h"
+#include "zimra/sdk/DBManager.h"
+#include "zimra/sdk/ZimraSDK.h"
+#include "zimra/upgrades/UpgradeSystemManager.h"
 
 using namespace engine;
 
@@ -119,6 +124,43 @@ bool Reached(Tray* tray) {
     return body && !body->GetGameObject()->CompareTag(Zimra::Tech::Bindings::TagName(Zimra::Tech::Bindings::Tags::Collect));
 }
 
+Zimra::Tech::UpgradeSystemManager* Row() {
+    Zimra::Tech::ZimraSDK* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    return sdk ? sdk->GetManager<Zimra::Tech::UpgradeSystemManager>() : nullptr;
+}
+
+void BuyUpgrades(int startCoins) {
+    Zimra::Tech::ZimraSDK* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    auto* currency = sdk ? sdk->GetManager<Zimra::Tech::CurrencyManager>() : nullptr;
+    if (currency && startCoins >= 0) currency->SetCurrencyCount(Zimra::Tech::Bindings::Currency::Coin, startCoins);
+    Zimra::Tech::UpgradeSystemManager* row = Row();
+    if (!row) return;
+    for (;;) {
+        int cheapest = -1;
+        for (int i = 0; i < row->UpgradeCount(); ++i)
+            if (row->CanBuy(i) && (cheapest < 0 || row->GetUpgradeCostOf(i) < row->GetUpgradeCostOf(cheapest))) cheapest = i;
+        if (cheapest < 0) return;
+        row->OnUpgradeButtonClick(cheapest);
+    }
+}
+
+// Waits for the result screen's meter, presses "No thanks" and saves, as a
+// player leaving for the next level would.
+void CollectCoins(SimSession& session) {
+    for (int frame = 0; frame < 600 && !session.Click("NoThanksButton"); ++frame) session.Frame(false);
+    Zimra::Tech::ZimraSDK* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    if (auto* db = sdk ? sdk->GetManager<Zimra::Tech::DBManager>() : nullptr) db->CommitDB();
+}
+
+void FillEconomy(LevelReport& report) {
+    Zimra::Tech::ZimraSDK* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    if (auto* currency = sdk ? sdk->GetManager<Zimra::Tech::CurrencyManager>() : nullptr)
+        report.coins = currency->GetCurrencyCount(Zimra::Tech::Bindings::Currency::Coin);
+    if (Zimra::Tech::UpgradeSystemManager* row = Row())
+        for (int i = 0; i < row->UpgradeCount(); ++i)
+            report.upgrades.emplace_back(row->UpgradeAt(i).upgradeName, row->GetUpgradeLvlOf(i));
+}
+
 } // namespace
 
 LevelReport RunLevel(const RunOptions& o) {
@@ -130,6 +172,7 @@ LevelReport RunLevel(const RunOptions& o) {
     SessionOptions so;
     so.frameSeconds = o.frameSeconds;
     so.seed = o.seed;
+    so.dataFolder = o.dataFolder;
     SimSession session(so);
     session.PrepareGame(o.level, o.kernels);
     ReplayRecorder recorder;
@@ -139,6 +182,7 @@ LevelReport RunLevel(const RunOptions& o) {
     session.Driver().Frames(2);
     if (!CornMaster::Instance())
         throw std::runtime_error("level " + std::to_string(o.level) + ": the level scene did not build (see the error above)");
+    if (o.buyUpgrades) BuyUpgrades(o.startCoins);
     if (!session.TapStart()) throw std::runtime_error("level " + std::to_string(o.level) + ": no start button");
 
     Autopilot pilot(o.bot);
@@ -175,6 +219,11 @@ LevelReport RunLevel(const RunOptions& o) {
         ++report.refillStations;
         if (r->going) ++report.refillsUsed;
         report.kernels += r->counter;
+    }
+    if (UpgradeEffects* effects = FindObjectOfType<UpgradeEffects>()) report.kernels += effects->ExtraSpawned();
+    if (o.buyUpgrades) {
+        if (report.result == "win") CollectCoins(session);
+        FillEconomy(report);
     }
     if (!o.recordTo.empty()) recorder.Save(o.recordTo);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

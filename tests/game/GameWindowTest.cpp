@@ -1,6 +1,7 @@
 // The game in a real window under an Xvfb of the test's own: the start
-// screen, a level in play (popcorn popping in the ladle over oil) and the
-// success screen, each a run of the popcorn program with --screenshot.
+// screen with its upgrade row, a level in play (popcorn popping in the ladle
+// over oil), the success screen and the tabbed upgrade popup, each a run of
+// the popcorn program with --screenshot.
 // Skipped, saying why, only when no X server can be started here.
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ protected:
 constexpr Rgb ORANGE_BUTTON{242, 115, 26};
 constexpr Rgb TITLE_YELLOW{255, 230, 77};
 constexpr Rgb CLAIM_GREEN{51, 191, 77};
+constexpr Rgb PRICE_YELLOW{255, 217, 51};
 
 TEST_F(GameWindow, StartScreenShowsTitleAndStartButtonOverTheLevel) {
     auto img = Shot({"--frames", "90"});
@@ -80,6 +82,8 @@ TEST_F(GameWindow, StartScreenShowsTitleAndStartButtonOverTheLevel) {
     EXPECT_GT(Count(*img, 200, 190, 520, 250, ORANGE_BUTTON, 12), 2000) << "start button";
     EXPECT_GT(Count(*img, 100, 900, 620, 1020, TITLE_YELLOW, 25), 1500) << "title text";
     EXPECT_GT(Count(*img, 250, 550, 470, 760, {160, 168, 184}, 40), 500) << "the ladle";
+    // The upgrade row, 250 reference pixels below the centre: each button shows a yellow price.
+    for (int x0 : {60, 285, 510}) EXPECT_GT(Count(*img, x0, 320, x0 + 150, 360, PRICE_YELLOW, 40), 40) << x0;
 }
 
 TEST_F(GameWindow, MidLevelShowsPopcornInTheLadleOverOil) {
@@ -101,6 +105,19 @@ TEST_F(GameWindow, SuccessScreenShowsTheMeterAndItsButtons) {
     EXPECT_GT(Count(*img, 200, 360, 520, 420, CLAIM_GREEN, 20), 2000) << "claim button";
     EXPECT_GT(Count(*img, 200, 70, 520, 130, ORANGE_BUTTON, 12), 2000) << "next level button";
     EXPECT_GT(Count(*img, 100, 950, 620, 1070, TITLE_YELLOW, 25), 1500) << "the praise";
+}
+
+// The tabbed upgrade popup in its own scene.
+constexpr Rgb VIDEO_BLUE{77, 128, 242};
+
+TEST_F(GameWindow, TheUpgradesSceneShowsTabsRowsAndPrices) {
+    auto img = Shot({"--scene", "Upgrades", "--frames", "120"});
+    ASSERT_TRUE(img);
+    EXPECT_GT(Count(*img, 40, 1000, 680, 1100, ORANGE_BUTTON, 12), 6000) << "three tab buttons";
+    // No coins yet: every row of the staff tab offers the video, none the coin button.
+    EXPECT_GT(Count(*img, 420, 150, 680, 900, VIDEO_BLUE, 30), 6000) << "video buttons";
+    EXPECT_LT(Count(*img, 420, 150, 680, 900, CLAIM_GREEN, 20), 200) << "coin buttons";
+    EXPECT_GT(Count(*img, 420, 150, 680, 900, PRICE_YELLOW, 40), 300) << "prices";
 }
 
 } // namespace
