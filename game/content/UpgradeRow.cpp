@@ -33,10 +33,9 @@ void RegisterUpgradeButton() {
         auto* button = root.AddComponent<ui::Button>();
         button->SetTargetGraphic(bg);
         auto* upgrade = root.AddComponent<UpgradeButton>();
-        upgrade->m_btnImage = Picture(rt, "Icon", "sprites/popcorn.png", {0.5f, 1}, {-62, -36}, {54, 54});
-        upgrade->m_btnName = Label(rt, "Name", "UPGRADE", {0.5f, 1}, {24, -36}, {150, 60}, 22);
-        upgrade->m_btnName->SetBestFit(true, 14, 24);
-        upgrade->m_level = Label(rt, "Level", "", {0.5f, 0.5f}, {0, -4}, {190, 36}, 22, {1, 1, 1, 0.8f}, false);
+        upgrade->m_btnImage = Picture(rt, "Icon", "sprites/popcorn.png", {0.5f, 1}, {-76, -34}, {44, 44});
+        upgrade->m_btnName = Label(rt, "Name", "UPGRADE", {0.5f, 1}, {20, -34}, {150, 44}, 19);
+        upgrade->m_level = Label(rt, "UpgradeLevel", "", {0.5f, 0.5f}, {0, -4}, {190, 36}, 22, {1, 1, 1, 0.8f}, false);
         Picture(rt, "CoinIcon", "sprites/coin.png", {0.5f, 0}, {-50, 32}, {40, 40});
         upgrade->m_cost = Label(rt, "Cost", "0", {0.5f, 0}, {20, 32}, {110, 50}, 32, {1, 0.85f, 0.2f});
     });

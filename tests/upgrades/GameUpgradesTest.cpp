@@ -50,6 +50,11 @@ TEST_F(GameUpgradesTest, AStartScreenPurchaseSurvivesARestart) {
         ASSERT_TRUE(row->IsShown());
         ASSERT_EQ(row->UpgradeCount(), 3);
         EXPECT_EQ(row->UpgradeAt(UpgradeTuning::MORE_KERNELS).upgradeName, "MORE KERNELS");
+        for (int i = 0; i < 3; ++i) {
+            UpgradeButton& b = *row->upgradeButtonsList.at(size_t(i));
+            EXPECT_EQ(b.m_level->GetText(), "LV 0/" + std::to_string(int(row->GetMaxLvlOf(i)))) << i;
+            EXPECT_EQ(b.m_btnName->GetText(), row->UpgradeAt(i).upgradeName);
+        }
         Manager<CurrencyManager>()->SetCurrencyCount(Bindings::Currency::Coin, 200);
         const float price = row->GetUpgradeCostOf(0);
         ASSERT_TRUE(s->Click("UpgradeButton"));  // the row's first button
