@@ -46,7 +46,8 @@ constexpr size_t FILLER_BYTES = 48 * 1024;
 // The upgrade row's records ride along in every commit, as after a purchase.
 using Upgrades = Zimra::Tech::UpgradeSystemManager;
 constexpr int UPGRADE_RECORDS = 3;
-int UpgradeLevel(int64_t generation, int index) { return int((generation + index) % 11); }
+// Within every shipped upgrade's limit (the lowest is 8).
+int UpgradeLevel(int64_t generation, int index) { return int((generation + index) % 9); }
 
 std::string Filler(int64_t generation) {
     std::string s;
