@@ -21,6 +21,7 @@
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/SdkPlatform.h"
 #include "zimra/sdk/ZimraSDK.h"
+#include "zimra/upgrades/UpgradeSystemManager.h"
 
 extern char** environ;
 
@@ -41,6 +42,12 @@ constexpr const char* SAVE_KEY = "SimKillTest";
 constexpr const char* PREF_GENERATION = "SimKillTestGeneration";
 constexpr const char* PREF_FILLER = "SimKillTestFiller";
 constexpr size_t FILLER_BYTES = 48 * 1024;
+
+// The upgrade row's records ride along in every commit, as after a purchase.
+using Upgrades = Zimra::Tech::UpgradeSystemManager;
+constexpr int UPGRADE_RECORDS = 3;
+// Within every shipped upgrade's limit (the lowest is 8).
+int UpgradeLevel(int64_t generation, int index) { return int((generation + index) % 9); }
 
 std::string Filler(int64_t generation) {
     std::string s;
@@ -67,6 +74,7 @@ struct Loaded {
     int64_t saveGeneration = -1, prefsGeneration = -1;
     bool saveFillerOk = false, prefsFillerOk = false;
     bool gameRecordKept = false;
+    bool upgradesMatch = false;  // the upgrade row's records belong to the same generation
     std::vector<std::string> damaged;  // files set aside as damaged
     std::string error;
 };
@@ -81,6 +89,12 @@ Loaded Check(const std::filesystem::path& folder) {
         l.saveFillerOk = p.generation < 0 || p.filler == Filler(p.generation);
         // What the game itself keeps there must survive too.
         l.gameRecordKept = save.KeyExists("GameLevelManager_DB_Key") || save.KeyExists("Dummy");
+        l.upgradesMatch = true;
+        if (p.generation >= 0)
+            for (int i = 0; i < UPGRADE_RECORDS; ++i) {
+                auto u = save.Load<Upgrades::Payload>(Upgrades::DBKey(i), Upgrades::Payload{});
+                l.upgradesMatch &= u.Level == UpgradeLevel(p.generation, i) && u.Cost == float(p.generation % 100000);
+            }
         engine::Preferences prefs(folder);
         l.prefsGeneration = prefs.GetInt(PREF_GENERATION, -1);
         l.prefsFillerOk = l.prefsGeneration < 0 || prefs.GetString(PREF_FILLER) == Filler(l.prefsGeneration);
@@ -107,6 +121,8 @@ int RunSaveWriter(const Options& o) {
         const std::string filler = Filler(gen);
         Say("begin " + std::to_string(gen));
         db->SetPayload(SAVE_KEY, KillTestPayload{gen, filler});
+        for (int i = 0; i < UPGRADE_RECORDS; ++i)
+            db->SetPayload(Upgrades::DBKey(i), Upgrades::Payload{float(gen % 100000), UpgradeLevel(gen, i)});
         if (!db->CommitDB()) return 1;
         prefs.SetInt(PREF_GENERATION, int(gen));
         prefs.SetString(PREF_FILLER, filler);
@@ -198,6 +214,8 @@ int RunKillTest(const Options& o, const char*) {
                       std::to_string(lastDone) + " or " + std::to_string(lastDone + 1);
         else if (!l.gameRecordKept)
             problem = "the game's own records are gone from the save file";
+        else if (!l.upgradesMatch)
+            problem = "the upgrade records do not belong to the save file's generation";
         else if (std::max(l.saveGeneration, l.prefsGeneration) < lastGood)
             problem = "content went back before a generation already loaded";
         if (!problem.empty()) {

@@ -24,6 +24,9 @@ const char* USAGE =
     "  --max-seconds S      simulated seconds before a level counts as a timeout (default 300)\n"
     "  --json               machine-readable output (one JSON object)\n"
     "  --no-progress        no progress line on stderr\n"
+    "  --buy-upgrades       between levels, spend the coins on the cheapest affordable\n"
+    "                       start-screen upgrade; collect each level's coins (\"No thanks\")\n"
+    "  --coins N            with --buy-upgrades: the balance before the first level\n"
     "  --record FILE        record the (single) level played to a replay file\n"
     "  --replay FILE        play a replay back and compare it frame by frame\n"
     "  --soak N             play N consecutive levels in one session (saved level flow,\n"
@@ -141,6 +144,11 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.scene = std::string(*v);
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--buy-upgrades") {
+            o.buyUpgrades = true;
+        } else if (a == "--coins") {
+            auto v = value();
+            if (!v || !Number(*v, o.coins) || o.coins < 0) return fail("--coins needs a balance of 0 or more");
         } else if (a == "--no-progress") {
             o.progress = false;
         } else if (a == "--record") {
@@ -173,6 +181,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         }
     }
     if (all) o.levels.clear();
+    if (o.coins >= 0 && !o.buyUpgrades) return fail("--coins needs --buy-upgrades");
     if (!o.record.empty() && o.levels.size() != 1) return fail("--record needs exactly one --level");
     if (o.kernels > 0 && o.soak > 0) return fail("--kernels does not apply to --soak");
     return std::nullopt;

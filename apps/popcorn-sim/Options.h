@@ -20,6 +20,8 @@ struct Options {
     float maxSeconds = 300.0f;
     bool json = false;
     bool progress = true;
+    bool buyUpgrades = false;  // spend coins on the start-screen upgrades between levels
+    int coins = -1;            // with buyUpgrades: the balance before the first level
     std::string record;       // replay file to write (one level)
     std::string replay;       // replay file to play back
     int soak = 0;             // consecutive levels in one session

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,9 @@ int RunLevels(const Options& o) {
     nlohmann::json all = nlohmann::json::array();
     std::vector<std::string> failures;
     int done = 0;
+    // One save for the whole run, so that coins and upgrades carry over.
+    std::unique_ptr<TempFolder> save;
+    if (o.buyUpgrades) save = std::make_unique<TempFolder>("popcorn-sim-economy");
     for (int level : levels) {
         RunOptions ro;
         ro.level = level;
@@ -55,6 +59,9 @@ int RunLevels(const Options& o) {
         ro.frameSeconds = o.frameSeconds;
         ro.maxSeconds = o.maxSeconds;
         if (!o.record.empty()) ro.recordTo = o.record;
+        ro.buyUpgrades = o.buyUpgrades;
+        ro.startCoins = done == 0 ? o.coins : -1;
+        if (save) ro.dataFolder = save->Path();
         auto lastShown = std::chrono::steady_clock::now();
         float simulated = 0;
         if (o.progress) {

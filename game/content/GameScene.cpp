@@ -19,6 +19,7 @@
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
 #include "game/content/Templates.h"
+#include "game/content/UpgradeRow.h"
 #include "game/popcorn/CameraShakerCine.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/GameLoop.h"
@@ -81,6 +82,7 @@ void BuildSdkRoot() {
     auto* levels = sdk->AddManagerOfType<GameLevelManager>();
     auto settings = Assets::Load<GameLevelManager::Settings>("levels/level_manager.json");
     levels->Configure(*settings);
+    AddUpgradeManagers(*sdk);
     const GameOptions& options = Engine::Get().Service<GameOptions>();
     if (options.overrideLevel > 0 && levels->m_LevelListSO) {
         // The programs refuse a number beyond the list (LevelChoice.h).
@@ -178,12 +180,12 @@ Hud BuildHud() {
     auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
     // Below the ladle: the conveyor ahead, with the first tray and its counter, stays in view.
     Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, -205}, {700, 110}, 88, {1, 0.9f, 0.3f});
-    Label(start->GetTransform(), "Hint", "Hold to dip the ladle into hot oil.\nLift it before the red gates!",
-          {0.5f, 0.5f}, {0, -315}, {680, 100}, 32, Color::White(), false);
-    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -440}, {440, 110},
+    Label(start->GetTransform(), "Hint", "Hold to dip into hot oil, lift before the red gates!", {0.5f, 0.5f},
+          {0, -285}, {700, 44}, 26, Color::White(), false);
+    ui::Button* go = TextButton(start->GetTransform(), "StartButton", "TAP TO START", {0.5f, 0.5f}, {0, -495}, {440, 100},
                                 {0.95f, 0.45f, 0.1f, 1}, 44);
     hud.startButton = go;
-    hud.startText = Label(start->GetTransform(), "HoldPrompt", "HOLD TO DIP", {0.5f, 0.5f}, {0, -560}, {500, 80}, 42,
+    hud.startText = Label(start->GetTransform(), "HoldPrompt", "HOLD TO DIP", {0.5f, 0.5f}, {0, -592}, {500, 70}, 40,
                           {1, 1, 1, 0.9f})
                         ->GetTransform();
 
@@ -375,6 +377,7 @@ void BuildGame(Scene&) {
         Ref<GameStartPanelUI> p = panel;
         hud.startButton->OnClick().Add([p] { if (p) p->HandleBtnClick(); });
     }
+    BuildUpgradeRow(hud.startButton);
 }
 
 void BuildSplash(Scene&) {

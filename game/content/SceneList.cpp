@@ -11,6 +11,7 @@ const SceneEntry SCENES[] = {
     {SPLASH_SCENE, BuildSplash},
     {GAME_SCENE, BuildGame},
     {SANDBOX_SCENE, BuildSandbox},
+    {UPGRADES_SCENE, BuildUpgrades},
     {FORWARD_STACK_SCENE, BuildForwardStack},
     {RUNNER_SCENE, BuildRunner},
     {DRAWING_BOARD_SCENE, BuildDrawingBoard},

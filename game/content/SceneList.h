@@ -18,6 +18,7 @@ std::span<const SceneEntry> SceneTable();
 void BuildSplash(engine::Scene&);
 void BuildGame(engine::Scene&);
 void BuildSandbox(engine::Scene&);
+void BuildUpgrades(engine::Scene&);
 void BuildForwardStack(engine::Scene&);
 void BuildRunner(engine::Scene&);
 void BuildDrawingBoard(engine::Scene&);

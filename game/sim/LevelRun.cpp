@@ -8,9 +8,11 @@
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/RefillHelper.h"
 #include "game/popcorn/Tray.h"
+#include "game/popcorn/UpgradeEffects.h"
 #include "game/sim/Replay.h"
 #include "game/sim/ReplayRecorder.h"
 #include "game/sim/SimSession.h"
+#include "game/sim/UpgradeBuyer.h"
 #include "zimra/sdk/Bindings.h"
 
 using namespace engine;
@@ -131,6 +133,7 @@ LevelReport RunLevel(const RunOptions& o) {
     so.frameSeconds = o.frameSeconds;
     so.seed = o.seed;
     so.crowdSolver = o.crowdSolver;
+    so.dataFolder = o.dataFolder;
     SimSession session(so);
     session.PrepareGame(o.level, o.kernels);
     ReplayRecorder recorder;
@@ -142,6 +145,7 @@ LevelReport RunLevel(const RunOptions& o) {
         throw std::runtime_error("level " + std::to_string(o.level) + " cannot be played: " + error);
     if (!CornMaster::Instance())
         throw std::runtime_error("level " + std::to_string(o.level) + ": the level scene did not build (see the error above)");
+    if (o.buyUpgrades) BuyUpgrades(o.startCoins);
     if (!session.TapStart()) throw std::runtime_error("level " + std::to_string(o.level) + ": no start button");
 
     Autopilot pilot(o.bot);
@@ -178,6 +182,11 @@ LevelReport RunLevel(const RunOptions& o) {
         ++report.refillStations;
         if (r->going) ++report.refillsUsed;
         report.kernels += r->counter;
+    }
+    if (UpgradeEffects* effects = FindObjectOfType<UpgradeEffects>()) report.kernels += effects->ExtraSpawned();
+    if (o.buyUpgrades) {
+        if (report.result == "win") CollectCoins(session);
+        FillEconomy(report);
     }
     if (!o.recordTo.empty()) recorder.Save(o.recordTo);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/popcorn/Autopilot.h"
@@ -44,6 +45,10 @@ struct LevelReport {
     float simSeconds = 0;   // from the start tap to the result
     double wallSeconds = 0;
     int64_t frames = 0;
+    // With buyUpgrades: the coin balance after the level's coins, and the
+    // start-screen row's levels (name, level) after the purchases.
+    int coins = 0;
+    std::vector<std::pair<std::string, int>> upgrades;
 
     // Index of the tray that failed, -1 when none did.
     int FailedTray() const;
@@ -66,6 +71,14 @@ struct RunOptions {
     // When set, the run is recorded to this replay file.
     std::filesystem::path recordTo;
     std::optional<bool> crowdSolver;  // see SessionOptions
+    // Spends the balance on the start-screen upgrades before the level (the
+    // cheapest affordable one, again and again) and collects the level's
+    // coins after it ("No thanks"), saving into dataFolder for the next level.
+    bool buyUpgrades = false;
+    // With buyUpgrades: the balance to start from (-1: the saved one).
+    int startCoins = -1;
+    // Where the save lives; empty: a fresh temporary folder per level.
+    std::filesystem::path dataFolder;
     // Called after every frame of play (the session is live).
     std::function<void(SimSession&)> eachFrame;
 };

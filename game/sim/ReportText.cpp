@@ -36,10 +36,26 @@ std::string TableHeader() {
     return "level  bot      result   trays (popped/min)          debuff-lost  other-lost  refills  sim s   wall s";
 }
 
+static std::string Upgrades(const LevelReport& r) {
+    std::string s;
+    for (const auto& [name, level] : r.upgrades) s += (s.empty() ? "" : ", ") + name + " " + std::to_string(level);
+    return s;
+}
+
 std::string TableRow(const LevelReport& r) {
+    if (!r.upgrades.empty())
+        return Format("%5d  %-7s  %-7s  %-26s  %11d  %10d  %3d/%-3d  %6.1f  %7.2f  coins %d  upgrades %s", r.level,
+                      r.bot.c_str(), r.result.c_str(), Trays(r).c_str(), r.lostToDebuffs, r.lostOther, r.refillsUsed,
+                      r.refillStations, r.simSeconds, r.wallSeconds, r.coins, Upgrades(r).c_str());
     return Format("%5d  %-7s  %-7s  %-26s  %11d  %10d  %3d/%-3d  %6.1f  %7.2f", r.level, r.bot.c_str(),
                   r.result.c_str(), Trays(r).c_str(), r.lostToDebuffs, r.lostOther, r.refillsUsed, r.refillStations,
                   r.simSeconds, r.wallSeconds);
+}
+
+static nlohmann::json UpgradeLevels(const LevelReport& r) {
+    nlohmann::json levels = nlohmann::json::object();
+    for (const auto& [name, level] : r.upgrades) levels[name] = level;
+    return levels;
 }
 
 nlohmann::json ReportJson(const LevelReport& r) {
@@ -56,7 +72,8 @@ nlohmann::json ReportJson(const LevelReport& r) {
             {"lostToDebuffs", r.lostToDebuffs}, {"lostOther", r.lostOther},
             {"refillsUsed", r.refillsUsed}, {"refillStations", r.refillStations},
             {"simSeconds", r.simSeconds}, {"wallSeconds", r.wallSeconds},
-            {"frames", r.frames}};
+            {"frames", r.frames},
+            {"coins", r.coins},          {"upgrades", UpgradeLevels(r)}};
 }
 
 std::string Verdict(const LevelReport& r, const std::string& expect) {

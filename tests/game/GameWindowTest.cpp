@@ -1,6 +1,7 @@
 // The game in a real window under an Xvfb of the test's own: the start
-// screen, a level in play (popcorn popping in the ladle over oil) and the
-// success screen, each a run of the popcorn program with --screenshot.
+// screen with its upgrade row, a level in play (popcorn popping in the ladle
+// over oil), the success screen and the tabbed upgrade popup, each a run of
+// the popcorn program with --screenshot.
 // Skipped, saying why, only when no X server can be started here.
 #include <gtest/gtest.h>
 
@@ -90,13 +91,14 @@ protected:
 constexpr Rgb ORANGE_BUTTON{242, 115, 26};
 constexpr Rgb TITLE_YELLOW{255, 230, 77};
 constexpr Rgb CLAIM_GREEN{51, 191, 77};
+constexpr Rgb PRICE_YELLOW{255, 217, 51};
 
 TEST_F(GameWindow, StartScreenShowsTitleAndStartButtonOverTheLevel) {
     std::string log;
     auto img = Shot({"--frames", "90"}, &log);
     ASSERT_TRUE(img);
-    // "TAP TO START" sits 440 reference pixels below the centre.
-    EXPECT_GT(Count(*img, 200, 170, 520, 230, ORANGE_BUTTON, 12), 2000) << "start button";
+    // "TAP TO START" sits 495 reference pixels below the centre.
+    EXPECT_GT(Count(*img, 200, 120, 520, 170, ORANGE_BUTTON, 12), 2000) << "start button";
     // The title sits below the ladle, so the first tray and its counter (the
     // upper third of the screen) stay in view.
     EXPECT_GT(Count(*img, 100, 400, 620, 480, TITLE_YELLOW, 25), 1500) << "title text";
@@ -107,15 +109,17 @@ TEST_F(GameWindow, StartScreenShowsTitleAndStartButtonOverTheLevel) {
     // the level to orange within a few pixels, not over a blur.
     int solid = -1, far = -1;
     for (int x = 100; x < 220 && solid < 0; ++x)
-        if (Near(img->GetPixel(x, 200), ORANGE_BUTTON, 12)) solid = x;
+        if (Near(img->GetPixel(x, 145), ORANGE_BUTTON, 12)) solid = x;
     for (int x = 100; x < solid; ++x)
-        if (!Near(img->GetPixel(x, 200), ORANGE_BUTTON, 90)) far = x;
+        if (!Near(img->GetPixel(x, 145), ORANGE_BUTTON, 90)) far = x;
     ASSERT_GT(solid, 100) << "the button's edge";
     EXPECT_LE(solid - far, 4) << "a sharp edge, from " << far << " to " << solid;
     // Sound and display drivers' search lines are not passed on; one line says what was found.
     EXPECT_EQ(log.find("ALSA lib"), std::string::npos) << log;
     EXPECT_EQ(log.find("XDG_RUNTIME_DIR"), std::string::npos) << log;
     EXPECT_NE(log.find("Audio: "), std::string::npos) << log;
+    // The upgrade row, 375 reference pixels below the centre: each button shows a yellow price.
+    for (int x0 : {60, 285, 510}) EXPECT_GT(Count(*img, x0, 205, x0 + 150, 247, PRICE_YELLOW, 40), 40) << x0;
 }
 
 TEST_F(GameWindow, MidLevelShowsPopcornInTheLadleOverOil) {
@@ -186,6 +190,19 @@ TEST_F(GameWindow, TheNeedleRestsOverTheLitLabel) {
     auto img = Shot({"--autoplay", "skilled", "--fast-forward", "24", "--frames", "47"});
     ASSERT_TRUE(img);
     ExpectNeedleOverLitLabel(*img);
+}
+
+// The tabbed upgrade popup in its own scene.
+constexpr Rgb VIDEO_BLUE{77, 128, 242};
+
+TEST_F(GameWindow, TheUpgradesSceneShowsTabsRowsAndPrices) {
+    auto img = Shot({"--scene", "Upgrades", "--frames", "120"});
+    ASSERT_TRUE(img);
+    EXPECT_GT(Count(*img, 40, 1000, 680, 1100, ORANGE_BUTTON, 12), 6000) << "three tab buttons";
+    // No coins yet: every row of the staff tab offers the video, none the coin button.
+    EXPECT_GT(Count(*img, 420, 150, 680, 900, VIDEO_BLUE, 30), 6000) << "video buttons";
+    EXPECT_LT(Count(*img, 420, 150, 680, 900, CLAIM_GREEN, 20), 200) << "coin buttons";
+    EXPECT_GT(Count(*img, 420, 150, 680, 900, PRICE_YELLOW, 40), 300) << "prices";
 }
 
 } // namespace

@@ -34,14 +34,23 @@ struct Collector {
     }
 };
 
-TEST(NoAdMediationTest, NeverShowsNorReports) {
+TEST(NoAdMediationTest, EveryRequestFailsToShowOnTheNextUpdate) {
     NoAdMediation ads;
-    int calls = 0;
-    ads.SetOutcomeHandler([&](const AdOutcome&) { ++calls; });
-    ads.ShowRewardedVideo("End_Level_Winnings");
-    ads.ShowInterstitial("I_After60sec");
-    for (int frame = 0; frame < 600; ++frame) ads.Update(1.0f);
-    EXPECT_EQ(calls, 0);
+    Collector collector;
+    collector.Attach(ads);
+    collector.Show([&] {
+        ads.ShowRewardedVideo("End_Level_Winnings");
+        ads.ShowInterstitial("I_After60sec");
+    });
+    EXPECT_TRUE(collector.outcomes.empty());
+    ads.Update(0.016f);
+    const std::vector<AdOutcome> expected = {
+        {AdFormat::RewardedVideo, AdEvent::FailedToShow, "End_Level_Winnings"},
+        {AdFormat::Interstitial, AdEvent::FailedToShow, "I_After60sec"}};
+    EXPECT_EQ(collector.outcomes, expected);
+    EXPECT_FALSE(collector.deliveredInsideShow);
+    for (int frame = 0; frame < 60; ++frame) ads.Update(1.0f);
+    EXPECT_EQ(collector.outcomes.size(), 2u);
     EXPECT_FALSE(ads.IsRewardedVideoReady("Shop_Money"));
     EXPECT_FALSE(ads.IsInterstitialReady("I_After60sec"));
 }

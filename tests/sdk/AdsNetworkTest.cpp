@@ -38,26 +38,33 @@ TEST_F(AdsTest, InterstitialsWaitTheMinimumIntervalSinceStartUp) {
     EXPECT_EQ(ads->LastInterstitialSecondsTimestamp(), 1'700'000'000);
     struct Case {
         int secondsSinceStart;
-        bool pending;  // true: asked the network (no network: the callback waits)
+        bool pending;  // true: asked the network (no network: it fails to show on the next update)
     };
     for (Case c : {Case{0, false}, Case{59, false}, Case{60, true}, Case{61, true}}) {
         now = system_clock::time_point(seconds(1'700'000'000 + c.secondsSinceStart)) + milliseconds(999);
         closed = 0;
         EXPECT_EQ(ads->CanShowInterstitial(), c.pending) << c.secondsSinceStart;
         ads->ShowInterstitialAdIfAvailable([this] { ++closed; });
-        Driver().Frames(3);
         EXPECT_EQ(closed, c.pending ? 0 : 1) << c.secondsSinceStart;
+        Driver().Frames(3);
+        EXPECT_EQ(closed, 1) << c.secondsSinceStart;
+        // A failed show leaves the timer where it was.
+        EXPECT_EQ(ads->LastInterstitialSecondsTimestamp(), 1'700'000'000);
     }
     // The clock going back delays the next one.
     now = system_clock::time_point(seconds(1'699'999'000));
     EXPECT_FALSE(ads->CanShowInterstitial());
 }
 
-TEST_F(AdsTest, WithoutAnAdNetworkRewardedRequestsStayPending) {
+TEST_F(AdsTest, WithoutAnAdNetworkARewardedRequestClosesUnrewardedOnTheNextUpdate) {
     Start();
+    now += seconds(100);
     ads->ShowRewardedAdIfAvailable([this] { ++rewarded; }, [this] { ++closed; }, "End_Level_Winnings");
+    EXPECT_EQ(closed, 0);
     Driver().Seconds(10);
-    EXPECT_EQ(rewarded + closed, 0);
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ads->LastInterstitialSecondsTimestamp(), 1'700'000'000);
     EXPECT_FALSE(ads->IsRewardedAdReady("End_Level_Winnings"));
 }
 

@@ -7,9 +7,10 @@
 //
 // One request is pending at a time: a new show request replaces the older
 // one's callbacks, and pending callbacks are kept after they run. With no ad
-// network attached (the platform's "none" backend) a request stays pending
-// for ever: neither callback runs. Outcomes arrive from the platform's
-// frame-start update, on the main thread.
+// network attached (the platform's "none" backend) every request fails to
+// show on the next update: the close callback runs, the reward never does,
+// and the interstitial timer is not reset. Outcomes arrive from the
+// platform's frame-start update, on the main thread.
 #include <chrono>
 #include <cstdint>
 #include <functional>
