@@ -45,7 +45,8 @@ TEST_F(LevelPlayTest, AChosenLevelIsNamedAsPlayedAndItsFailSaysTheTraysCount) {
         int level;
         const char* failText;
     };
-    for (Case c : {Case{5, "Tray 1 of 2 got 0 of 450 popped kernels"}, Case{10, "Tray 1 of 3 got 0 of 175 popped kernels"}}) {
+    // One level of several trays (level 1's single tray reads "The tray got ..."); the level check plays them all.
+    for (Case c : {Case{5, "Tray 1 of 2 got 0 of 450 popped kernels"}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         session.reset();  // one engine at a time
         session = std::make_unique<gametest::GameSession>(folder.Path());
