@@ -10,6 +10,7 @@ namespace {
 const SceneEntry SCENES[] = {
     {SPLASH_SCENE, BuildSplash},
     {GAME_SCENE, BuildGame},
+    {SHOP_SCENE, BuildShop},
 };
 } // namespace
 

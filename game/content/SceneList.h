@@ -17,6 +17,7 @@ std::span<const SceneEntry> SceneTable();
 
 void BuildSplash(engine::Scene&);
 void BuildGame(engine::Scene&);
+void BuildShop(engine::Scene&);  // ShopScene.cpp
 
 // The persistent SDK root with the game's managers. Every scene builds it;
 // when one already lives from an earlier scene, the new one removes itself.

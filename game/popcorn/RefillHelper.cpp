@@ -1,4 +1,5 @@
 #include "game/popcorn/RefillHelper.h"
+#include "game/popcorn/GameSounds.h"
 
 #include "zimra/sdk/GlobalPoolManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -15,6 +16,7 @@ Routine RefillHelper::Refill(float f) {
     Ref<RefillHelper> self = this;
     co_await Wait(f);
     if (self) self->going = true;
+    if (self) Sfx::Play(Bindings::Sounds::RefillPour);
 }
 
 void RefillHelper::Update() {
