@@ -9,54 +9,52 @@
 
 namespace Zimra::Tech {
 
-namespace {
+namespace detail {
 
-SettingsManager* Settings() {
+SettingsManager* FindSettings() {
     ZimraSDK* root = ZimraSDK::Instance();
     return root ? root->GetManager<SettingsManager>() : nullptr;
 }
 
-void ShowPictures(engine::Component& host, bool on) {
+void ShowSwitch(engine::Component& host, bool on) {
     engine::Transform* t = host.GetTransform();
     if (t->ChildCount() > 0) t->GetChild(0)->GetGameObject()->SetActive(on);
     if (t->ChildCount() > 1) t->GetChild(1)->GetGameObject()->SetActive(!on);
 }
 
-void Commit() {
-    ZimraSDK* root = ZimraSDK::Instance();
-    if (DBManager* db = root ? root->GetManager<DBManager>() : nullptr) db->CommitDB();
+void FlipSetting(engine::Component& host, bool& value, SettingsManager* settings,
+                 void (SettingsManager::*write)(bool)) {
+    value = !value;
+    if (settings) {
+        (settings->*write)(value);
+        // The store reaches the disk only at its next commit; a switch is
+        // rare and the player expects it to stick even if the game is closed.
+        ZimraSDK* root = ZimraSDK::Instance();
+        if (DBManager* db = root ? root->GetManager<DBManager>() : nullptr) db->CommitDB();
+    }
+    ShowSwitch(host, value);
 }
 
-} // namespace
+} // namespace detail
 
 void HaptikController::Start() {
-    m_SettingsManager = Settings();
+    m_SettingsManager = detail::FindSettings();
     if (m_SettingsManager) isVibrationOn = m_SettingsManager->CanPlayHaptik();
-    ShowPictures(*this, isVibrationOn);
+    detail::ShowSwitch(*this, isVibrationOn);
 }
 
 void HaptikController::toggle() {
-    isVibrationOn = !isVibrationOn;
-    if (m_SettingsManager) {
-        m_SettingsManager->SetCanPlayHaptik(isVibrationOn);
-        Commit();
-    }
-    ShowPictures(*this, isVibrationOn);
+    detail::FlipSetting(*this, isVibrationOn, m_SettingsManager, &SettingsManager::SetCanPlayHaptik);
 }
 
 void VolumeController::Start() {
-    m_SettingsManager = Settings();
+    m_SettingsManager = detail::FindSettings();
     if (m_SettingsManager) isMusicOn = m_SettingsManager->CanPlaySound();
-    ShowPictures(*this, isMusicOn);
+    detail::ShowSwitch(*this, isMusicOn);
 }
 
 void VolumeController::Toggle() {
-    isMusicOn = !isMusicOn;
-    if (m_SettingsManager) {
-        m_SettingsManager->SetCanPlaySound(isMusicOn);
-        Commit();
-    }
-    ShowPictures(*this, isMusicOn);
+    detail::FlipSetting(*this, isMusicOn, m_SettingsManager, &SettingsManager::SetCanPlaySound);
 }
 
 } // namespace Zimra::Tech

@@ -13,6 +13,15 @@ namespace Zimra::Tech {
 
 class SettingsManager;
 
+namespace detail {
+// Shows the pictures for `on`; FlipSetting flips `value`, writes it through
+// `write`, commits the payload store and shows the pictures.
+void ShowSwitch(engine::Component& host, bool on);
+void FlipSetting(engine::Component& host, bool& value, SettingsManager* settings,
+                 void (SettingsManager::*write)(bool));
+SettingsManager* FindSettings();
+} // namespace detail
+
 class HaptikController : public engine::Component, public engine::MouseHandler {
 public:
     bool isVibrationOn = true;
