@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's pictures (reactions, coins, hand, UI shapes) as PNG files.
+"""Draws the game's pictures (reactions, coins, hand, UI shapes, shop icons) as PNG files.
 
 Pure Python (zlib + struct), so it runs on any machine with python3:
     scripts/make_pictures.py [output folder, default assets/sprites]
@@ -241,6 +241,56 @@ def needle():
     return c
 
 
+# The shop's ladle looks (keep in step with LOOKS in game/content/ShopLooks.cpp):
+# ladle, handle and bucket-stripe colours.
+LOOKS = {
+    "item1": ((158, 168, 184), (89, 56, 36), (230, 51, 51)),
+    "item2": ((217, 115, 64), (77, 46, 26), (242, 140, 51)),
+    "item3": ((89, 209, 158), (242, 242, 242), (51, 179, 128)),
+    "item4": ((199, 71, 148), (77, 26, 64), (217, 77, 166)),
+    "item5": ((255, 204, 51), (140, 89, 13), (255, 191, 26)),
+    "item6": ((224, 26, 51), (38, 38, 38), (204, 13, 38)),
+    "item7": ((38, 115, 235), (230, 230, 255), (26, 102, 230)),
+    "item8": ((64, 46, 107), (230, 191, 51), (89, 64, 153)),
+}
+
+
+def shade(colour, k):
+    return tuple(int(max(0, min(255, c * k))) for c in colour[:3]) + (255,)
+
+
+def look_icon(ladle, handle, stripe):
+    """A ladle of popcorn in the look's colours, with a striped bucket behind."""
+    c = Canvas(128)
+    white = (250, 250, 250, 255)
+    c.add(rounded_rect(0.56, 0.2, 0.9, 0.82, 0.04), white)                         # bucket
+    for x0 in (0.6, 0.72, 0.84):
+        c.add(rect(x0, 0.2, x0 + 0.05, 0.82), shade(stripe, 1.0))
+    for cx, cy, r in ((0.62, 0.2, 0.08), (0.74, 0.16, 0.09), (0.86, 0.2, 0.08)):
+        c.add(circle(cx, cy, r), (255, 246, 220, 255))
+    c.add(lambda x, y: abs((y - 0.58) + (x - 0.3) * 0.9) < 0.035 and 0.02 < x < 0.3, shade(handle, 1.0))  # handle
+    c.add(ellipse(0.42, 0.62, 0.3, 0.2), shade(ladle, 0.75))                       # basin
+    c.add(ellipse(0.42, 0.56, 0.28, 0.1), shade(ladle, 1.15))                      # rim
+    for cx, cy, r in ((0.32, 0.53, 0.07), (0.44, 0.5, 0.08), (0.55, 0.54, 0.07)):
+        c.add(circle(cx, cy, r), (255, 246, 220, 255))
+    return c
+
+
+def gear():
+    c = Canvas(96)
+    c.add(star(0.5, 0.5, 0.46, 0.36, points=8, turn=0), WHITE)
+    c.add(circle(0.5, 0.5, 0.36), WHITE)
+    c.add(circle(0.5, 0.5, 0.15), (0, 0, 0, 0))
+    return c
+
+
+def video():
+    c = Canvas(64)
+    c.add(rounded_rect(0.04, 0.18, 0.96, 0.82, 0.12), (230, 60, 90, 255))
+    c.add(lambda x, y: 0.38 <= x <= 0.7 and abs(y - 0.5) <= (0.7 - x) * 0.6, WHITE)
+    return c
+
+
 PICTURES = {
     "emoji_happy": lambda: face(happy),
     "emoji_star": lambda: face(star_eyes),
@@ -254,7 +304,10 @@ PICTURES = {
     "panel": panel,
     "circle": circle_sprite,
     "needle": needle,
+    "gear": gear,
+    "video": video,
 }
+PICTURES.update({"look_" + name: (lambda colours=colours: look_icon(*colours)) for name, colours in LOOKS.items()})
 
 
 def main():

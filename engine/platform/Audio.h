@@ -1,6 +1,6 @@
 #pragma once
 // The audio source the game plays clips on: a clip once or looping, and stop.
-// Backends: SdlAudio (the device), RecordingAudio (tests, and "no audio").
+// Backends: SdlAudio (the device), SilentAudio ("none"), RecordingAudio (tests).
 #include "engine/platform/AudioClip.h"
 
 #include <cstdint>

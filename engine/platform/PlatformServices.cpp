@@ -6,8 +6,8 @@
 #include "engine/platform/DesktopReachability.h"
 #include "engine/platform/DesktopSocialSdk.h"
 #include "engine/platform/NoAdMediation.h"
-#include "engine/platform/RecordingAudio.h"
 #include "engine/platform/SdlAudio.h"
+#include "engine/platform/SilentAudio.h"
 #include "engine/platform/SimulatedAdMediation.h"
 
 #include <stdexcept>
@@ -51,7 +51,7 @@ PlatformServices::PlatformServices(const PlatformSettings& settings) {
     if (audio == AudioBackend::Sdl)
         m_Audio = std::make_unique<SdlAudio>();
     else
-        m_Audio = std::make_unique<RecordingAudio>();
+        m_Audio = std::make_unique<SilentAudio>();
 }
 
 PlatformServices::~PlatformServices() = default;

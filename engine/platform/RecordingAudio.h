@@ -1,6 +1,5 @@
 #pragma once
-// Audio that plays nothing and keeps what it was asked to play (tests, and
-// the "none" audio setting).
+// Audio that plays nothing and keeps what it was asked to play (tests).
 #include "engine/platform/Audio.h"
 
 #include <string>

@@ -18,6 +18,7 @@
 #include "game/content/ModeHud.h"
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
+#include "game/content/ShopScene.h"
 #include "game/content/Templates.h"
 #include "game/content/UpgradeRow.h"
 #include "game/popcorn/CameraShakerCine.h"
@@ -325,6 +326,7 @@ void BuildGame(Scene&) {
     shaker->m_CameraToShake = def;
 
     Hud hud = BuildHud();
+    BuildLevelShopAndSettings(hud.canvas->GetTransform());
     BuildSuccessScreen(hud.canvas->GetTransform(), nullptr);
     BuildFailScreen(hud.canvas->GetTransform());
     // The simulated ad network's placeholder, above everything.

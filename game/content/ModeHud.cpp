@@ -2,6 +2,7 @@
 
 #include "game/content/Hud.h"
 #include "game/content/Scenes.h"
+#include "game/content/SettingsPopOut.h"
 #include "game/popcorn/SceneWiring.h"
 #include "zimra/sdk/ScreenManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -35,6 +36,7 @@ ModeHud BuildModeHud(std::string title) {
         if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(GAME_SCENE);
         else SceneManager::LoadScene(GAME_SCENE);
     });
+    BuildSettingsPopOut(top, {70, -170});
     auto* binder = hud.canvas->AddComponent<HudBinder>();
     binder->m_CanvasParent = c;
     binder->m_CurrencyPanel = hud.currencyPanel;

@@ -10,6 +10,7 @@ namespace {
 const SceneEntry SCENES[] = {
     {SPLASH_SCENE, BuildSplash},
     {GAME_SCENE, BuildGame},
+    {SHOP_SCENE, BuildShop},
     {SANDBOX_SCENE, BuildSandbox},
     {UPGRADES_SCENE, BuildUpgrades},
     {FORWARD_STACK_SCENE, BuildForwardStack},

@@ -17,6 +17,7 @@ std::span<const SceneEntry> SceneTable();
 
 void BuildSplash(engine::Scene&);
 void BuildGame(engine::Scene&);
+void BuildShop(engine::Scene&);  // ShopScene.cpp
 void BuildSandbox(engine::Scene&);
 void BuildUpgrades(engine::Scene&);
 void BuildForwardStack(engine::Scene&);

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/popcorn/CornMaster.h"
+#include "game/popcorn/GameSounds.h"
 #include "zimra/sdk/ZimraSDK.h"
 
 using namespace engine;
@@ -82,6 +83,7 @@ void Corn::FixedUpdate() {
 void Corn::Pop() {
     pop = true;
     if (haptics) haptics->PlayHaptic(HapticKind::LightImpact);
+    Sfx::Pop();
     if (cornCol) cornCol->SetRadius(maxCol);
     if (popcorn) Tween::Scale(popcorn->GetTransform(), 1.0f, 0.25f);
     if (kernel) Tween::Scale(kernel->GetTransform(), 0.0f, 0.25f);

@@ -9,6 +9,7 @@
 #include "game/popcorn/CameraShakerCine.h"
 #include "game/popcorn/Finish.h"
 #include "game/popcorn/GameLoop.h"
+#include "game/popcorn/GameSounds.h"
 #include "game/popcorn/Tray.h"
 #include "zimra/levels/HCLevelConfig.h"
 #include "zimra/sdk/GlobalPoolManager.h"
@@ -298,9 +299,11 @@ void CornMaster::Finish(bool success) {
     if (success) {
         if (finish) finish->Done();
         if (haptics) haptics->PlayHaptic(HapticKind::Success);
+        Sfx::Play(Bindings::Sounds::LevelWin);
         if (uiManager) uiManager->ShowCanvasScreen(Bindings::GameCanvasScreenTypes::GameOverSuccessScreen);
     } else {
         if (haptics) haptics->PlayHaptic(HapticKind::Failure);
+        Sfx::Play(Bindings::Sounds::LevelFail);
         if (uiManager) uiManager->ShowCanvasScreen(Bindings::GameCanvasScreenTypes::GameOverFailScreen);
     }
     if (IGameController* controller = ZimraSDK::Instance()->Controller()) controller->CompleteLevel(success, 0);

@@ -29,6 +29,7 @@ public:
     void Refill(float f);
 
 private:
+    void StartPouring();
     Zimra::Tech::GlobalPoolManager* pool = nullptr;
     StepTimer m_StartIn;
 };

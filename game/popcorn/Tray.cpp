@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/popcorn/Corn.h"
+#include "game/popcorn/GameSounds.h"
 #include "zimra/sdk/Bindings.h"
 
 using namespace engine;
@@ -61,6 +62,7 @@ void Tray::OnTriggerEnter(Collider& c) {
     Corn* corn = c.GetGameObject()->GetComponent<Corn>();
     if (!corn || !corn->pop) return;
     ++cornCount;
+    Sfx::TrayFill();
     ShowCount();
     shake = shake2 = true;
     StartRoutine(StopShake(0.5f));

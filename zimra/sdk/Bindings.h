@@ -55,10 +55,17 @@ constexpr auto EnumNames(Particles) {
     return std::array{ZIMRA_ENUM_NAME(E, BulletParticle), ZIMRA_ENUM_NAME(E, EnemyShotParticle)};
 }
 
-enum class Sounds { DummySound = 0 };
+enum class Sounds {
+    DummySound = 0, KernelPop1 = 1, KernelPop2 = 2, KernelPop3 = 3, KernelPop4 = 4, OilSplash = 5, DebuffHit = 6,
+    RefillPour = 7, TrayFill = 8, CoinFly = 9, ButtonTap = 10, LevelWin = 11, LevelFail = 12,
+};
 constexpr auto EnumNames(Sounds) {
     using E = Sounds;
-    return std::array{ZIMRA_ENUM_NAME(E, DummySound)};
+    return std::array{ZIMRA_ENUM_NAME(E, DummySound), ZIMRA_ENUM_NAME(E, KernelPop1), ZIMRA_ENUM_NAME(E, KernelPop2),
+                      ZIMRA_ENUM_NAME(E, KernelPop3), ZIMRA_ENUM_NAME(E, KernelPop4), ZIMRA_ENUM_NAME(E, OilSplash),
+                      ZIMRA_ENUM_NAME(E, DebuffHit),  ZIMRA_ENUM_NAME(E, RefillPour), ZIMRA_ENUM_NAME(E, TrayFill),
+                      ZIMRA_ENUM_NAME(E, CoinFly),    ZIMRA_ENUM_NAME(E, ButtonTap),  ZIMRA_ENUM_NAME(E, LevelWin),
+                      ZIMRA_ENUM_NAME(E, LevelFail)};
 }
 
 enum class Events {

@@ -46,7 +46,9 @@ public:
     static constexpr std::string_view ASSET_PATH = "Assets/Zimra/Modules/SDK-Module/Managers/Prefabs";
 
     std::vector<std::string> Particles{"DummyParticle"};
-    std::vector<std::string> Sounds{"DummySound"};
+    std::vector<std::string> Sounds{"DummySound", "KernelPop1", "KernelPop2", "KernelPop3", "KernelPop4",
+                                    "OilSplash",  "DebuffHit",  "RefillPour", "TrayFill",   "CoinFly",
+                                    "ButtonTap",  "LevelWin",   "LevelFail"};
     std::vector<std::string> Events{"OnGameStart", "OnGameEnd"};
     std::vector<std::string> TimeConfigs{"DefaultSlowMo"};
     std::vector<TypedPrefab> m_AvailableManagerPrefabs;

@@ -19,6 +19,24 @@ void SoundManager::Setup() {
 
 engine::IAudio* SoundManager::AudioSource() const { return &SdkPlatform::Services().Audio(); }
 
+bool SoundManager::CanPlay() const {
+    ZimraSDK* root = ZimraSDK::Instance();
+    SettingsManager* settings = root ? root->GetManager<SettingsManager>() : nullptr;
+    return settings && settings->CanPlaySound() && !m_DisableSound;
+}
+
+const engine::AudioClip* SoundManager::Clip(Bindings::Sounds sound) const {
+    auto it = m_Sounds.find(sound);
+    return it == m_Sounds.end() ? nullptr : it->second.get();
+}
+
+bool SoundManager::Play(Bindings::Sounds sound) {
+    SoundManager* manager = RecordedInstance();
+    if (!manager || !manager->Clip(sound) || !manager->CanPlay()) return false;
+    manager->PlayAudio(sound, false);
+    return true;
+}
+
 void SoundManager::PlayAudio(Bindings::Sounds _AudioName, bool _Loop) {
     ZimraSDK* root = ZimraSDK::Instance();
     SettingsManager* settings = root ? root->GetManager<SettingsManager>() : nullptr;

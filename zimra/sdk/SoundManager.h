@@ -31,6 +31,14 @@ public:
     // Throws std::out_of_range for a sound without a configured clip.
     void PlayAudio(Bindings::Sounds _AudioName, bool _Loop);
 
+    // Whether a configured sound would play now (sound switch on, not muted).
+    bool CanPlay() const;
+    // The clip configured for a sound, or null.
+    const engine::AudioClip* Clip(Bindings::Sounds sound) const;
+    // Plays on the recorded instance when it has a clip for the sound; scenes
+    // and tests without sound stay silent. True when the clip was started.
+    static bool Play(Bindings::Sounds sound);
+
     // The looping flag of the source; one-shot plays do not loop.
     bool IsLooping() const { return m_Loop; }
 

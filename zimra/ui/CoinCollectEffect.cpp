@@ -9,6 +9,7 @@
 #include "zimra/levels/Required.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/HapticManager.h"
+#include "zimra/sdk/SoundManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 #include "zimra/ui/UiTemplates.h"
 
@@ -76,6 +77,7 @@ void CoinCollectEffect::OnCompleteT1(engine::ui::RectTransform* coin, int) {
                 effect->StartRoutine(effect->ResetHaptikFlagAfter(HAPTIC_GATE_SECONDS));
             }
             effect->m_HapticManager->PlayHaptic(HapticKind::LightImpact);
+            SoundManager::Play(Bindings::Sounds::CoinFly);
         }
         engine::Destroy(coin->GetGameObject());
     });
