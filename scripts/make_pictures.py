@@ -225,6 +225,18 @@ def panel():
     return c
 
 
+def star_sprite():
+    c = Canvas(96)
+    c.add(star(0.5, 0.53, 0.48, 0.21), WHITE)
+    return c
+
+
+def spinner():
+    c = Canvas(96)
+    c.add(arc(0.5, 0.5, 0.36, 0.1, 0, 270), WHITE)
+    return c
+
+
 def circle_sprite():
     c = Canvas(64)
     c.add(circle(0.5, 0.5, 0.48), WHITE)
@@ -251,6 +263,8 @@ PICTURES = {
     "panel": panel,
     "circle": circle_sprite,
     "needle": needle,
+    "star": star_sprite,
+    "spinner": spinner,
 }
 
 
