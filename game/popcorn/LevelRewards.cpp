@@ -42,25 +42,34 @@ void LevelStars::OnEnable() {
     m_Earned = StarsFor(delivered, minimums);
     for (size_t i = 0; i < m_StarPictures.size(); ++i)
         if (m_StarPictures[i]) m_StarPictures[i]->SetActive(int(i) < m_Earned);
-    ZimraSDK* root = ZimraSDK::Instance();
-    if (auto* currency = root->GetManager<CurrencyManager>())
-        currency->IncrementCurrencyCountBy(Bindings::Currency::Star, m_Earned);
+    auto* currency = ZimraSDK::Instance()->GetManager<CurrencyManager>();
+    if (!currency) return;
+    currency->IncrementCurrencyCountBy(Bindings::Currency::Star, m_Earned);
     Log::Info("Level won with " + std::to_string(m_Earned) + " star(s): " + std::to_string(delivered) +
               " popped kernels delivered for minimums of " + std::to_string(minimums));
-    StartRoutine(PlayRankChange(m_Earned));
+    // The rank changes once the level's coins are paid (CLAIM, No thanks or
+    // NEXT LEVEL), so the board does not hide the meter while it swings.
+    m_Currency = currency;
+    m_CoinHandler = currency->OnCurrencyUpdated.Add([this](Bindings::Currency c) {
+        if (c == Bindings::Currency::Coin) PlayRankChange();
+    });
 }
 
-Routine LevelStars::PlayRankChange(int stars) {
+void LevelStars::OnDisable() { StopListening(); }
+
+void LevelStars::StopListening() {
+    if (m_Currency && m_CoinHandler) m_Currency->OnCurrencyUpdated.Remove(m_CoinHandler);
+    m_CoinHandler = 0;
+}
+
+void LevelStars::PlayRankChange() {
+    if (m_RankChanged) return;
+    m_RankChanged = true;
     auto* board = ZimraSDK::Instance()->GetManager<LeaderBoardManager>();
-    if (!board) co_return;
-    // The rank is saved at once; the board shows the move a moment later.
-    if (m_Board) {
-        co_await Wait(m_BoardDelay);
-        board->ShowBoard();
-        co_await NextFrame();  // laid out before the player's row is lifted
-    }
-    board->MovePlayerToNewRank(stars);
-    board->IncrementScoreBy(stars);
+    if (!board) return;
+    if (m_Board) board->ShowBoard();
+    board->MovePlayerToNewRank(m_Earned);
+    board->IncrementScoreBy(m_Earned);
 }
 
 void LeaderBoardBinder::Awake() {

@@ -3,8 +3,9 @@
 // gameplay components:
 //  - LevelStars: when the success screen shows, the stars the level earned
 //    (StarsFor: the popped kernels the trays received against the sum of
-//    their minimums), credited as the Star currency, shown as star pictures,
-//    then the leaderboard pops up and plays the player's rank change;
+//    their minimums), credited as the Star currency and shown as star
+//    pictures; when the level's coins are paid, the leaderboard pops up and
+//    plays the player's rank change (saved at once);
 //  - LeaderBoardBinder: points the persistent leaderboard at this scene's board;
 //  - TutorialHand: on level 1, shows the hand by the "HOLD TO DIP" prompt and
 //    lets it follow the finger (a CPIHandMarker) until the first dip;
@@ -14,6 +15,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
+#include "zimra/sdk/CurrencyManager.h"
 #include "zimra/ui/CPIHandMarker.h"
 
 namespace Popcorn {
@@ -28,7 +30,6 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> m_StarPictures;  // one per star, in order
     engine::Ref<engine::GameObject> m_Board;  // shown with the rank change; null: none
-    float m_BoardDelay = 1.2f;
 
     // 1..3 stars for a won level: 3 for THREE_STAR_RATIO times the trays'
     // minimums or more, 2 for TWO_STAR_RATIO or more, else 1. Trays without
@@ -36,13 +37,20 @@ public:
     static int StarsFor(int delivered, int minimums);
     int EarnedStars() const { return m_Earned; }
 
+    bool RankChanged() const { return m_RankChanged; }
+
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    engine::Routine PlayRankChange(int stars);
+    void PlayRankChange();
+    void StopListening();
 
     int m_Earned = 0;
     bool m_Awarded = false;
+    bool m_RankChanged = false;
+    engine::Ref<Zimra::Tech::CurrencyManager> m_Currency;
+    int m_CoinHandler = 0;
 };
 
 class LeaderBoardBinder : public engine::Component {

@@ -64,6 +64,10 @@ TEST_F(LeaderBoard, FirstRunBuildsTheListAroundThePlayersScore) {
     w.driver.Seconds(1.1f);
     ASSERT_TRUE(w.board->m_YouCardDuplicate);
     EXPECT_EQ(w.board->m_YouCardDuplicate->Rank(), rank);
+    const engine::Vector3 copyAt = w.board->m_YouCardDuplicate->GetTransform()->Position();
+    const engine::Vector3 rowAt = you->GetTransform()->Position();
+    EXPECT_NEAR(copyAt.x, rowAt.x, 0.5f) << "over the player's row";
+    EXPECT_NEAR(copyAt.y, rowAt.y, 0.5f) << "over the player's row";
     EXPECT_EQ(w.board->YourScoreTransform(), w.board->m_YouCardDuplicate->ScoreTransform.Get());
 }
 

@@ -4,6 +4,7 @@
 #include "game/LevelPlay.h"
 #include "engine/render/Camera.h"
 #include "game/popcorn/LevelRewards.h"
+#include "game/popcorn/MultiplierMeter.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/sdk/Constants.h"
 #include "zimra/sdk/DBManager.h"
@@ -55,13 +56,20 @@ TEST_F(LevelExtras, AWonLevelEarnsStarsAndARankThatOutlivesARestart) {
     for (auto& picture : stars->m_StarPictures) shown += picture->ActiveSelf();
     EXPECT_EQ(shown, earned);
 
-    Driver().Seconds(1.3f);
+    Driver().Seconds(1.5f);
+    EXPECT_FALSE(boardCanvas->ActiveSelf()) << "the meter swings unhidden";
+    EXPECT_EQ(Board()->m_CurrentPayload.LastEndingRank, startRank);
+    auto* meter = FindObjectOfType<MultiplierMeter>();
+    ASSERT_NE(meter, nullptr);
+    meter->NoThanks();  // the coins are paid: the rank changes
     EXPECT_TRUE(boardCanvas->ActiveSelf()) << "the board shows the rank change";
+    EXPECT_TRUE(stars->RankChanged());
     const int saved = Board()->m_CurrentPayload.LastEndingRank;
     EXPECT_LT(Board()->LastShownRank(), startRank);
     EXPECT_EQ(saved, std::max(Board()->LastShownRank(), saved));
     Driver().Seconds(1.5f);
     EXPECT_EQ(Board()->m_YouCardDuplicate->Rank(), Board()->LastShownRank());
+    EXPECT_EQ(Board()->m_YouCardDuplicate->Score(), earned);
 
     // A restart reads the rank and the stars back.
     session.reset();

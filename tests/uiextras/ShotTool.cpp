@@ -1,8 +1,9 @@
 // Pictures of the level scene's extras in a real window, for the window test:
 //   uiextras_shots SCENE PNG DATA_DIR
 // SCENE: tutorial (level 1's hand), modes (the MODES list open), devmenu (the
-// developer menu after a long press), leaderboard (a won level's rank
-// change, mid-count), fail (a lost level through the grey filter).
+// developer menu after a long press), board (the leaderboard opened from the
+// start screen), leaderboard (a won level's rank change, mid-count), fail (a
+// lost level through the grey filter).
 // The game runs 1/60 s a frame; play before the picture runs undrawn.
 #include <cstdio>
 #include <functional>
@@ -76,7 +77,7 @@ struct Shooter {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: uiextras_shots tutorial|modes|devmenu|leaderboard|fail PNG DATA_DIR\n");
+        std::fprintf(stderr, "usage: uiextras_shots tutorial|modes|devmenu|board|leaderboard|fail PNG DATA_DIR\n");
         return 2;
     }
     const std::string scene = argv[1];
@@ -110,9 +111,15 @@ int main(int argc, char** argv) {
             const Vector2 at = CentreOf("LeaderBoardButton");
             InputFeed::Pointer(0, PointerPhase::Down, at);
             s.Drawn(int(5.4f * 60));  // held: the picture is taken before the release
+        } else if (scene == "board") {
+            s.Drawn(60);
+            s.Tap("LeaderBoardButton");
+            s.Drawn(10);
         } else if (scene == "leaderboard") {
             s.PlayToTheEnd(Popcorn::Autopilot::Style::Skilled);
-            s.Drawn(int(1.9f * 60));  // the board shows after 1.2 s; the count runs 1.4..2.4 s
+            s.Drawn(30);
+            s.Tap("NoThanksButton");  // the coins paid, the board shows the rank change
+            s.Drawn(40);              // the count runs from 0.2 s to 1.2 s after
             auto* board = Zimra::Tech::ZimraSDK::Instance()->GetManager<Zimra::Tech::LeaderBoardManager>();
             const auto* lifted = board ? board->m_YouCardDuplicate.Get() : nullptr;
             const int target = board ? board->LastShownRank() : 0;

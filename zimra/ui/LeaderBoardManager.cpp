@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/Helper.h"
@@ -146,10 +147,14 @@ void LeaderBoardManager::BuildList() {
     content->SetAnchoredPosition({content->AnchoredPosition().x, ContentYForRow(m_PlayerStartingRank - m_BoardStartingRank)});
     m_Built = true;
     m_BuiltFor = content;
+    m_DuplicateDue = m_Moving = false;
     engine::Ref<LeaderBoardManager> self = this;
     engine::Ref<LeaderBoardItemUI> you = m_YouCard;
     Helper::ExecuteAfter(DUPLICATE_DELAY, [self, you] {
-        if (self && you && self->m_YouCard.Get() == you.Get() && !self->m_YouCardDuplicate) self->MakeDuplicate();
+        if (!self || !you || self->m_YouCard.Get() != you.Get()) return;
+        self->m_DuplicateDue = true;
+        if (self->m_BoardPanel && self->m_BoardPanel->ActiveInHierarchy() && !self->m_YouCardDuplicate)
+            self->MakeDuplicate();
     });
 }
 
@@ -173,8 +178,22 @@ void LeaderBoardManager::PlaceDuplicate() {
     rt->SetPosition(source->Position());
 }
 
+void LeaderBoardManager::LayOut() {
+    // Rows are laid out only while the board shows; a board shown this frame
+    // is laid out now, so the floating copy finds the player's row.
+    if (auto* ui = engine::ui::UiSystem::Find()) ui->UpdateLayout();
+}
+
 void LeaderBoardManager::ShowBoard() {
-    if (m_BoardPanel) m_BoardPanel->SetActive(true);
+    if (!m_BoardPanel) return;
+    m_BoardPanel->SetActive(true);
+    if (!IsBuilt()) return;
+    LayOut();
+    if (!m_YouCardDuplicate) {
+        if (m_DuplicateDue) MakeDuplicate();
+    } else if (!m_Moving) {
+        PlaceDuplicate();
+    }
 }
 
 void LeaderBoardManager::HideBoard() {
@@ -194,10 +213,11 @@ void LeaderBoardManager::MovePlayerToNewRank(int acquiredScore) {
                              " is outside 0.." + std::to_string(MAX_ACQUIRED_SCORE) + "; moving by the nearest");
         acquiredScore = std::clamp(acquiredScore, 0, MAX_ACQUIRED_SCORE);
     }
-    // Lifted from where the player's row is now (a board laid out while
-    // hidden may have moved it since the copy was made).
+    // Lifted from where the player's row is now.
+    if (m_BoardPanel && m_BoardPanel->ActiveInHierarchy()) LayOut();
     if (!m_YouCardDuplicate) MakeDuplicate();
     else PlaceDuplicate();
+    m_Moving = true;
     LeaderBoardItemUI* lifted = m_YouCardDuplicate.Get();
     engine::Transform* liftedTransform = lifted->GetTransform();
     const engine::Vector3 scale = liftedTransform->LocalScale();

@@ -17,8 +17,8 @@
 // m_ContentParent, the row template m_ItemPrefab) and the list is built on
 // the next frame, from the record and the balance of that moment, opening
 // at the player's row. A scene load that brings a new board builds it again;
-// otherwise the list is built once. Show a hidden board a frame before the
-// rank change, so that its rows are laid out where the lifted copy starts.
+// otherwise the list is built once. The floating copy appears a second
+// after the build, or when the board shows after that.
 #include <functional>
 #include <map>
 #include <memory>
@@ -113,12 +113,15 @@ private:
     void DetermineStartingRanks();
     void MakeDuplicate();
     void PlaceDuplicate();
+    void LayOut();
     std::string NextName();
     float ContentYForRow(int row) const;
 
     DBManager* m_DBManager = nullptr;
     CurrencyManager* m_CurrencyManager = nullptr;
     bool m_Built = false;
+    bool m_DuplicateDue = false;  // a second has passed since the build
+    bool m_Moving = false;
     engine::Ref<engine::Transform> m_BuiltFor;
     int m_LastShownRank = 0;
     engine::RandomSource m_Random;
