@@ -91,6 +91,8 @@ GameObject* BuildLeaderBoard(Transform* hudCanvas) {
     const float viewHeight = VISIBLE_ROWS * (ROW_HEIGHT + ROW_SPACING);
     ui::ScrollRect* scroll = ui::CreateScrollView("Board", panel, {620, viewHeight});
     static_cast<ui::RectTransform*>(scroll->GetTransform())->SetAnchoredPosition({0, 10});
+    // The board scrolls itself to the player; an elastic edge would pull it back.
+    scroll->SetMovement(ui::MovementType::Unrestricted);
     auto* content = scroll->Content();
     auto* rows = content->GetGameObject()->GetComponent<ui::VerticalLayoutGroup>();
     rows->SetSpacing(ROW_SPACING);

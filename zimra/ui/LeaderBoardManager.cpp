@@ -189,6 +189,10 @@ void LeaderBoardManager::ShowBoard() {
     m_BoardPanel->SetActive(true);
     if (!IsBuilt()) return;
     LayOut();
+    // Until a rank change scrolls it, the board opens at the player's row.
+    if (!m_Moving && m_ContentParent)
+        m_ContentParent->SetAnchoredPosition(
+            {m_ContentParent->AnchoredPosition().x, ContentYForRow(m_PlayerStartingRank - m_BoardStartingRank)});
     if (!m_YouCardDuplicate) {
         if (m_DuplicateDue) MakeDuplicate();
     } else if (!m_Moving) {
