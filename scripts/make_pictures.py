@@ -228,6 +228,18 @@ def panel():
     return c
 
 
+def star_sprite():
+    c = Canvas(96)
+    c.add(star(0.5, 0.53, 0.48, 0.21), WHITE)
+    return c
+
+
+def spinner():
+    c = Canvas(96)
+    c.add(arc(0.5, 0.5, 0.36, 0.1, 0, 270), WHITE)
+    return c
+
+
 def circle_sprite():
     c = Canvas(560)
     c.add(circle(0.5, 0.5, 0.48), WHITE)
@@ -306,6 +318,8 @@ PICTURES = {
     "needle": needle,
     "gear": gear,
     "video": video,
+    "star": star_sprite,
+    "spinner": spinner,
 }
 PICTURES.update({"look_" + name: (lambda colours=colours: look_icon(*colours)) for name, colours in LOOKS.items()})
 

@@ -21,6 +21,7 @@
 #include "game/content/ShopScene.h"
 #include "game/content/Templates.h"
 #include "game/content/UpgradeRow.h"
+#include "game/content/UiExtras.h"
 #include "game/popcorn/CameraShakerCine.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/GameLoop.h"
@@ -93,6 +94,7 @@ void BuildSdkRoot() {
     }
     auto* ui = sdk->GetComponentInChildren<UIManager>(true);
     ui->m_SceneToCanvasTypeConfig = {{1, ScreenType::StartScreen}};
+    AddLeaderBoard(sdk);
     sdk->RefreshManagersList();
 }
 
@@ -329,6 +331,7 @@ void BuildGame(Scene&) {
     BuildLevelShopAndSettings(hud.canvas->GetTransform());
     BuildSuccessScreen(hud.canvas->GetTransform(), nullptr);
     BuildFailScreen(hud.canvas->GetTransform());
+    AddLevelExtras(hud.canvas->GetTransform());
     // The simulated ad network's placeholder, above everything.
     GameObject* adCanvas = ScreenCanvas("AdCanvas", 100);
     auto* overlay = adCanvas->AddComponent<SimulatedAdOverlay>();
@@ -391,6 +394,7 @@ void BuildSplash(Scene&) {
     background->Stretch();
     Picture(canvas->GetTransform(), "Logo", "sprites/popcorn.png", {0.5f, 0.5f}, {0, 120}, {288, 288});
     Label(canvas->GetTransform(), "Title", "POPCORN", {0.5f, 0.5f}, {0, -120}, {700, 140}, 100, {1, 0.9f, 0.3f});
+    AddLoadingSpinner(canvas->GetTransform(), {0, -320});
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     camGo->AddComponent<Camera>()->backgroundColor = {0.55f, 0.42f, 0.62f};

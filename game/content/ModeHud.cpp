@@ -3,6 +3,7 @@
 #include "game/content/Hud.h"
 #include "game/content/Scenes.h"
 #include "game/content/SettingsPopOut.h"
+#include "game/content/UiExtras.h"
 #include "game/popcorn/SceneWiring.h"
 #include "zimra/sdk/ScreenManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -40,6 +41,7 @@ ModeHud BuildModeHud(std::string title) {
     auto* binder = hud.canvas->AddComponent<HudBinder>();
     binder->m_CanvasParent = c;
     binder->m_CurrencyPanel = hud.currencyPanel;
+    AddDeveloperMenu(c);
     return hud;
 }
 

@@ -1,14 +1,17 @@
 #include "zimra/levels/GameLevelManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "zimra/levels/LevelLoop.h"
+#include "zimra/sdk/Constants.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/EventManager.h"
+#include "zimra/sdk/SdkPlatform.h"
 #include "zimra/sdk/StatsPublisher.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -71,12 +74,35 @@ void GameLevelManager::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode
     }
 }
 
+std::string GameLevelManager::LevelName(const HCLevelConfig& config) {
+    return std::filesystem::path(config.AssetPath()).stem().string();
+}
+
+std::shared_ptr<const HCLevelConfig> GameLevelManager::StoredOverride() const {
+    const std::string name =
+        SdkPlatform::Services().Prefs().GetString(Constants::KEY_OVERRIDE_LEVEL_STRING, "");
+    if (name.empty() || !m_LevelListSO) return nullptr;
+    for (const auto& level : m_LevelListSO->Levels)
+        if (level && LevelName(*level) == name) return level.Shared();
+    engine::Log::Warning("GameLevelManager: the stored level override " + name +
+                         " names no level of the list; playing the saved level");
+    return nullptr;
+}
+
+void GameLevelManager::BuildOverride(const std::shared_ptr<const HCLevelConfig>& config) {
+    engine::Transform* root = config->BuildLevel(*this);
+    m_CurrentLevelConfig = config;
+    Announce(root);
+}
+
 void GameLevelManager::HandleSceneLoadInternal() {
     if (m_OverrideLevelConfig) {
-        engine::Transform* root = m_OverrideLevelConfig->BuildLevel(*this);
-        m_CurrentLevelConfig = m_OverrideLevelConfig;
-        Announce(root);
+        BuildOverride(m_OverrideLevelConfig);
         if (m_OverrideLevelNumber > 0) StatsPublisher::LevelStart(CurrentLevelNumber(), "Level");
+        return;
+    }
+    if (auto stored = StoredOverride()) {
+        BuildOverride(stored);
         return;
     }
     ReadRecord();

@@ -11,6 +11,10 @@
 //    such as popcorn --level 5): then that number is the level played, which
 //    the HUD and the analytics report, while the saved progress advances as
 //    usual;
+//  - else with a stored level override (the developer menu's stored
+//    preference KEY_OVERRIDE_LEVEL_STRING naming an entry of the level list
+//    by LevelName): the same, with that entry; an unknown name is ignored
+//    with a warning. The saved progress is left as it is;
 //  - otherwise: re-reads the record, builds the looping entry of the level
 //    list for the saved number, becomes the Controller, sends OnLevelLoaded
 //    with the level root (std::any holding engine::Transform*) and reports
@@ -101,6 +105,12 @@ public:
     const std::shared_ptr<const HCLevelConfig>& CurrentLevelConfig() const { return m_CurrentLevelConfig; }
     void SetCurrentLevelConfig(std::shared_ptr<const HCLevelConfig> config) { m_CurrentLevelConfig = std::move(config); }
 
+    // A level's name as the developer menu lists it: its file name without
+    // the extension ("level3").
+    static std::string LevelName(const HCLevelConfig& config);
+    // The level list entry the stored override names, or null.
+    std::shared_ptr<const HCLevelConfig> StoredOverride() const;
+
     std::string_view DBKey() const { return DB_KEY; }
     static Payload DefaultPayload() { return Payload{}; }
     void LoadConfiguration() {}
@@ -116,6 +126,7 @@ private:
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
     void ReadRecord();
     void Announce(engine::Transform* levelRoot);
+    void BuildOverride(const std::shared_ptr<const HCLevelConfig>& config);
 
     DBManager* m_DBManager = nullptr;
     EventManager* m_EventManager = nullptr;
