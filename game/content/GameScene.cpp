@@ -204,9 +204,10 @@ Hud BuildHud() {
 
 // The result screens' backdrop: the level (its popcorn, trays and counters)
 // stays behind the result, below the top bar, which keeps showing the coins.
-void Backdrop(Transform* panel) {
+// The fail screen's is neutral, so the level shows through it in grey.
+void Backdrop(Transform* panel, Color color = {0.2f, 0.13f, 0.28f, 0.92f}) {
     auto* rt = static_cast<ui::RectTransform*>(
-        Picture(panel, "Backdrop", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, {0.2f, 0.13f, 0.28f, 0.92f})->GetTransform());
+        Picture(panel, "Backdrop", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, color)->GetTransform());
     rt->Stretch();
     rt->SetOffsetMax({0, -140});
 }
@@ -250,7 +251,7 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
 
 void BuildFailScreen(Transform* canvas) {
     auto* fail = ScreenObject<SimpleUI>(canvas, "FailPanel", {ScreenType::GameOverFailScreen});
-    Backdrop(fail->GetTransform());
+    Backdrop(fail->GetTransform(), {0.08f, 0.08f, 0.08f, 0.6f});
     Label(fail->GetTransform(), "Message", "NOT ENOUGH POPCORN!", {0.5f, 0.5f}, {0, 300}, {700, 120}, 60, {1, 0.4f, 0.35f});
     auto* report = fail->GetGameObject()->AddComponent<FailReport>();
     report->m_Text = Label(fail->GetTransform(), "TrayCount", "", {0.5f, 0.5f}, {0, 150}, {700, 100}, 32, Color::White(),
