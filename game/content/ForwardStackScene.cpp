@@ -214,9 +214,7 @@ void BuildForwardStack(Scene&) {
                                   {0.2f, 0.75f, 0.3f, 1}, 40);
     auto reload = [](int nextLevel) {
         Engine::Get().Service<LevelChoice>().level = nextLevel;
-        auto* sdk = ZimraSDK::RecordedInstance();
-        if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(FORWARD_STACK_SCENE);
-        else SceneManager::LoadScene(FORWARD_STACK_SCENE);
+        SwitchToScene(FORWARD_STACK_SCENE);
     };
     retry->OnClick().Add([reload, levelNumber] { reload(levelNumber); });
     next->OnClick().Add([reload, levelNumber] { reload(levelNumber + 1); });

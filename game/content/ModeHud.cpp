@@ -14,6 +14,14 @@ using namespace Zimra::Tech;
 
 namespace Popcorn::Content {
 
+void SwitchToScene(std::string_view name) {
+    auto* sdk = ZimraSDK::RecordedInstance();
+    auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr;
+    const int index = SceneManager::BuildIndexOf(name);
+    if (screens && index >= 0) screens->SwitchScene(index);
+    else SceneManager::LoadScene(name);
+}
+
 Component* BuildCoinPanel(Transform* parent) {
     ui::Image* coinBack = Panel(parent, "CoinPanel", {1, 1}, {-130, -70}, {220, 76}, {0, 0, 0, 0.35f});
     auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();
@@ -32,11 +40,7 @@ ModeHud BuildModeHud(std::string title) {
     hud.currencyPanel = BuildCoinPanel(top);
     hud.title = Label(top, "Title", std::move(title), {0.5f, 1}, {0, -70}, {360, 80}, 46);
     hud.back = TextButton(top, "BackButton", "BACK", {0, 1}, {110, -70}, {180, 76}, {0.95f, 0.45f, 0.1f, 1}, 36);
-    hud.back->OnClick().Add([] {
-        auto* sdk = ZimraSDK::RecordedInstance();
-        if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(GAME_SCENE);
-        else SceneManager::LoadScene(GAME_SCENE);
-    });
+    hud.back->OnClick().Add([] { SwitchToScene(GAME_SCENE); });
     BuildSettingsPopOut(top, {70, -170});
     auto* binder = hud.canvas->AddComponent<HudBinder>();
     binder->m_CanvasParent = c;

@@ -3,6 +3,7 @@
 // persistent currency manager), the scene's title and, outside the level
 // scene, a BACK button to it. Scenes add their own widgets under the canvas.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,11 @@ struct ModeHud {
     engine::ui::Text* title = nullptr;
     engine::ui::Button* back = nullptr;
 };
+
+// Opens a scene of the build list through the screen manager by its build
+// index, the switch that commits the save first (switching by name does not);
+// without an SDK root it loads the scene directly.
+void SwitchToScene(std::string_view name);
 
 // The coin panel at the top right of parent (a CurrencyPanelUI).
 engine::Component* BuildCoinPanel(engine::Transform* parent);

@@ -210,9 +210,7 @@ void BuildRunner(Scene&) {
     ui::Button* again = TextButton(panel, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -140}, {300, 100},
                                    {0.95f, 0.45f, 0.1f, 1}, 40);
     again->OnClick().Add([] {
-        auto* sdk = ZimraSDK::RecordedInstance();
-        if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(RUNNER_SCENE);
-        else SceneManager::LoadScene(RUNNER_SCENE);
+        SwitchToScene(RUNNER_SCENE);
     });
     panel->GetGameObject()->SetActive(false);
 

@@ -44,9 +44,7 @@ void PlaceInventoryController() {
 }
 
 void LoadScene(const char* name) {
-    auto* sdk = ZimraSDK::RecordedInstance();
-    if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(name);
-    else SceneManager::LoadScene(name);
+    SwitchToScene(name);
 }
 
 // The models stand on the display tilted as the shop tilts them; the camera

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/RandomNameGenerator.h"
+#include "game/content/ModeHud.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -116,9 +117,7 @@ GameObject* BuildModesList() {
     for (const std::string& mode : modes) {
         ui::Button* b = TextButton(panel, "Mode_" + mode, mode, {0.5f, 0.5f}, {0, y}, {440, 90}, BLUE, 38);
         b->OnClick().Add([mode] {
-            auto* sdk = ZimraSDK::RecordedInstance();
-            if (auto* screens = sdk ? sdk->GetManager<ScreenManager>() : nullptr) screens->SwitchScene(mode);
-            else SceneManager::LoadScene(mode);
+            SwitchToScene(mode);
         });
         y -= 110;
     }
