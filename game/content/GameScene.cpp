@@ -333,18 +333,7 @@ void BuildGame(Scene&) {
     BuildSuccessScreen(hud.canvas->GetTransform(), nullptr);
     BuildFailScreen(hud.canvas->GetTransform());
     AddLevelExtras(hud.canvas->GetTransform());
-    // The simulated ad network's placeholder, above everything.
-    GameObject* adCanvas = ScreenCanvas("AdCanvas", 100);
-    auto* overlay = adCanvas->AddComponent<SimulatedAdOverlay>();
-    ui::Image* adPanel = Picture(adCanvas->GetTransform(), "AdPanel", "", {0.5f, 0.5f}, {0, 0}, {720, 1280},
-                                 {0.05f, 0.05f, 0.08f, 0.95f});
-    static_cast<ui::RectTransform*>(adPanel->GetTransform())->Stretch();
-    adPanel->SetRaycastTarget(true);  // the game behind takes no touches
-    overlay->m_Panel = adPanel->GetGameObject();
-    overlay->m_Label = Label(adPanel->GetTransform(), "AdText", "AD", {0.5f, 0.5f}, {0, 100}, {700, 300}, 56);
-    overlay->m_Close = TextButton(adPanel->GetTransform(), "AdClose", "CLOSE", {0.5f, 0.5f}, {0, -300}, {300, 100},
-                                  {0.4f, 0.4f, 0.45f, 1}, 40);
-    adPanel->GetGameObject()->SetActive(false);
+    BuildSimulatedAdCanvas();
 
     auto* binder = hud.canvas->AddComponent<HudBinder>();
     binder->m_CanvasParent = hud.canvas->GetTransform();

@@ -22,6 +22,21 @@ void SwitchToScene(std::string_view name) {
     else SceneManager::LoadScene(name);
 }
 
+// The simulated ad network's placeholder, above everything.
+void BuildSimulatedAdCanvas() {
+    GameObject* adCanvas = ScreenCanvas("AdCanvas", 100);
+    auto* overlay = adCanvas->AddComponent<SimulatedAdOverlay>();
+    ui::Image* adPanel = Picture(adCanvas->GetTransform(), "AdPanel", "sprites/panel.png", {0.5f, 0.5f}, {0, 0},
+                                 {720, 1280}, {0.05f, 0.05f, 0.08f, 0.95f});
+    static_cast<ui::RectTransform*>(adPanel->GetTransform())->Stretch();
+    adPanel->SetRaycastTarget(true);
+    overlay->m_Panel = adPanel->GetGameObject();
+    overlay->m_Label = Label(adPanel->GetTransform(), "AdText", "AD", {0.5f, 0.5f}, {0, 100}, {700, 300}, 56);
+    overlay->m_Close = TextButton(adPanel->GetTransform(), "AdClose", "CLOSE", {0.5f, 0.5f}, {0, -300}, {300, 100},
+                                  {0.4f, 0.4f, 0.45f, 1}, 40);
+    adPanel->GetGameObject()->SetActive(false);
+}
+
 Component* BuildCoinPanel(Transform* parent) {
     ui::Image* coinBack = Panel(parent, "CoinPanel", {1, 1}, {-130, -70}, {220, 76}, {0, 0, 0, 0.35f});
     auto* panel = coinBack->GetGameObject()->AddComponent<CurrencyPanelUI>();

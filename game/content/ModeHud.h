@@ -24,6 +24,10 @@ struct ModeHud {
 // without an SDK root it loads the scene directly.
 void SwitchToScene(std::string_view name);
 
+// The simulated ad network's placeholder ad (a canvas above everything),
+// shown by SimulatedAdOverlay with --ads simulated.
+void BuildSimulatedAdCanvas();
+
 // The coin panel at the top right of parent (a CurrencyPanelUI).
 engine::Component* BuildCoinPanel(engine::Transform* parent);
 

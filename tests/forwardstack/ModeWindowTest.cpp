@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/assets/Image.h"
-#include "support/ChildProcess.h"
+#include "support/WindowShot.h"
 
 using namespace testsupport;
 
@@ -29,31 +29,14 @@ protected:
         std::string tag = std::to_string(getpid()) + "-" + std::to_string(s_Runs++);
         fs::path shot = fs::temp_directory_path() / ("popcorn-mode-" + tag + ".png");
         fs::path data = fs::temp_directory_path() / ("popcorn-mode-data-" + tag);
-        fs::remove_all(data);
-        auto env = EnvironmentWith({{"DISPLAY", s_Display->Name().c_str()},
-                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                    {"SDL_VIDEODRIVER", nullptr},
-                                    {"ASAN_OPTIONS", "detect_leaks=0"}});
         std::vector<std::string> args{POPCORN_BINARY, "--width", "720", "--height", "1280", "--fixed-step",
                                       "--seed", "3", "--screenshot", shot.string(), "--data-dir", data.string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        auto pid = Spawn(args, env);
-        int exit = pid ? WaitFor(*pid, std::chrono::seconds(240)) : -2;
-        EXPECT_EQ(exit, 0) << "popcorn did not finish cleanly";
-        std::unique_ptr<engine::Image> image;
-        if (exit == 0) image = std::make_unique<engine::Image>(engine::Image::LoadFile(shot));
-        if (const char* keep = std::getenv("POPCORN_KEEP_SHOTS"); keep && image) fs::copy_file(shot, fs::path(keep) / shot.filename());
-        fs::remove(shot);
-        fs::remove_all(data);
-        return image;
+        return ShootInWindow(*s_Display, args, shot, data);
     }
-    // Pixels inside a rectangle (bottom-left origin) for which `pick` holds.
     template <class Pick>
     static int Count(const engine::Image& img, int x0, int y0, int x1, int y1, Pick pick) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pick(img.GetPixel(x, y)) ? 1 : 0;
-        return n;
+        return CountIf(img, x0, y0, x1, y1, pick);
     }
 
     static inline std::unique_ptr<VirtualDisplay> s_Display;

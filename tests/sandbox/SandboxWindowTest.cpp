@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/assets/Image.h"
-#include "support/ChildProcess.h"
+#include "support/WindowShot.h"
 
 using namespace testsupport;
 
@@ -27,32 +27,21 @@ protected:
     static inline std::string s_Why;
 };
 
-// Pixels inside a rectangle (bottom-left origin) that pass a test.
-template <class F>
-int Count(const engine::Image& img, int x0, int y0, int x1, int y1, F&& pass) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += pass(img.GetPixel(x, y)) ? 1 : 0;
-    return n;
+int Count(const engine::Image& img, int x0, int y0, int x1, int y1, bool (*pass)(engine::Color32)) {
+    return CountIf(img, x0, y0, x1, y1, pass);
 }
 
 TEST_F(SandboxWindow, ShowsTheCarriedStackTheBillPileAndTheJoystick) {
     std::string tag = std::to_string(getpid());
     fs::path shot = fs::temp_directory_path() / ("popcorn-sandbox-" + tag + ".png");
     fs::path data = fs::temp_directory_path() / ("popcorn-sandbox-data-" + tag);
-    fs::remove_all(data);
-    auto env = EnvironmentWith({{"DISPLAY", s_Display->Name().c_str()},
-                                {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                {"SDL_VIDEODRIVER", nullptr},
-                                {"ASAN_OPTIONS", "detect_leaks=0"}});
-    auto pid = Spawn({POPCORN_BINARY, "--width", "720", "--height", "1280", "--fixed-step", "--seed", "3", "--scene",
-                      "Sandbox", "--frames", "240", "--screenshot", shot.string(), "--data-dir", data.string()},
-                     env);
-    int exit = pid ? WaitFor(*pid, std::chrono::seconds(240)) : -2;
-    ASSERT_EQ(exit, 0) << "popcorn did not finish cleanly";
-    engine::Image img = engine::Image::LoadFile(shot);
-    fs::remove(shot);
-    fs::remove_all(data);
+    auto image = ShootInWindow(*s_Display,
+                               {POPCORN_BINARY, "--width", "720", "--height", "1280", "--fixed-step", "--seed", "3",
+                                "--scene", "Sandbox", "--frames", "240", "--screenshot", shot.string(), "--data-dir",
+                                data.string()},
+                               shot, data);
+    ASSERT_TRUE(image) << "popcorn did not finish cleanly";
+    const engine::Image& img = *image;
     ASSERT_EQ(img.Width(), 720);
 
     // The carried bags (light blue) stand by the carrier on the left, in

@@ -29,9 +29,19 @@ inline int CountNear(const engine::Image& img, int x0, int y0, int x1, int y1, R
     return n;
 }
 
+// Pixels inside a rectangle (bottom-left origin) for which pick holds.
+template <class Pick>
+int CountIf(const engine::Image& img, int x0, int y0, int x1, int y1, Pick pick) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += pick(img.GetPixel(x, y)) ? 1 : 0;
+    return n;
+}
+
 // Runs args on the display; the program writes its picture to `shot`. The
 // picture, or null (a failed expectation says so) when the program failed.
-// `shot` and `data` are removed afterwards.
+// `shot` and `data` are removed afterwards (POPCORN_KEEP_SHOTS=DIR keeps a
+// copy of each picture there).
 inline std::unique_ptr<engine::Image> ShootInWindow(const VirtualDisplay& display, const std::vector<std::string>& args,
                                                     const fs::path& shot, const fs::path& data) {
     fs::remove_all(data);
@@ -45,6 +55,7 @@ inline std::unique_ptr<engine::Image> ShootInWindow(const VirtualDisplay& displa
     EXPECT_EQ(exit, 0) << args[0] << " did not finish cleanly";
     std::unique_ptr<engine::Image> image;
     if (exit == 0) image = std::make_unique<engine::Image>(engine::Image::LoadFile(shot));
+    if (const char* keep = std::getenv("POPCORN_KEEP_SHOTS"); keep && image) fs::copy_file(shot, fs::path(keep) / shot.filename());
     fs::remove(shot);
     fs::remove_all(data);
     return image;
