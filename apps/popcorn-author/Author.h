@@ -14,6 +14,7 @@ struct Context {
 
 int StatesCommand(const Context& context, const std::vector<std::string>& args);
 int BlueprintCommand(const Context& context, const std::vector<std::string>& args);
+int MapCommand(const Context& context, const std::vector<std::string>& args);
 
 // Reads a whole file; std::runtime_error naming it when it cannot.
 std::string ReadFile(const std::filesystem::path& path);

@@ -44,6 +44,7 @@ const char* USAGE =
     "  states list               the state hosts the game has\n"
     "  blueprint build FILE      write a blueprint's preview as a scene fragment\n"
     "  blueprint capture FILE    read an edited preview back into the blueprint\n"
+    "  map build|reset|capture MAP   the world map maker (map --help)\n"
     "\n"
     "options:\n"
     "  --assets DIR   the asset folder (default: the repository's assets)\n"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     try {
         if (command == "states") return popcornauthor::StatesCommand(context, rest);
         if (command == "blueprint") return popcornauthor::BlueprintCommand(context, rest);
+        if (command == "map") return popcornauthor::MapCommand(context, rest);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "popcorn-author: %s\n", e.what());
         return 1;

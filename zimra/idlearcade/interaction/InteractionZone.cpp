@@ -36,9 +36,16 @@ void InteractionZone::Start() {
     });
     for (const auto& interactable : m_InteractablesInZone)
         if (interactable)
-            interactable->OnInteraction.Add([self](IInteractable& which, bool success) {
+            m_InteractionHandlers.emplace_back(interactable, interactable->OnInteraction.Add([self](IInteractable& which, bool success) {
                 if (self) self->OnInteraction(which, success);
-            });
+            }));
+}
+
+// Interactables outlive zones (a loading bay makes a zone per delivery).
+void InteractionZone::OnDestroy() {
+    for (auto& [interactable, handler] : m_InteractionHandlers)
+        if (interactable) interactable->OnInteraction.Remove(handler);
+    m_InteractionHandlers.clear();
 }
 
 void InteractionZone::OnInteraction(IInteractable& interactable, bool) {
@@ -133,7 +140,9 @@ bool RaycastBasedInteractionZoneBrain::HostInReach() const {
 // States.
 
 void OverlapBasedIZBIdle::OnFixedUpdate() {
-    if (m_InteractionBrain && m_InteractionBrain->HostInside()) m_Zone->ChangeState<OverlapBasedIZBInteractionBegin>();
+    if (!m_InteractionBrain) return;
+    m_InteractionBrain->RefreshHost();
+    if (m_InteractionBrain->HostInside()) m_Zone->ChangeState<OverlapBasedIZBInteractionBegin>();
 }
 
 void RaycastBasedIZBIdle::OnFixedUpdate() {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <typeindex>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -61,6 +62,7 @@ public:
     bool InstanceShowFunction() const { return !m_InteractionZoneExitHandler; }
 
     void Start() override;
+    void OnDestroy() override;
 
 protected:
     void OnAwake() override;
@@ -73,6 +75,7 @@ private:
     int PhaseOf(std::optional<std::type_index> state) const;
 
     std::unordered_set<const IInteractable*> m_InteractablesWithCompletedInteractions;
+    std::vector<std::pair<engine::Ref<IInteractable>, int>> m_InteractionHandlers;
 };
 
 // The four phases; each brain has one concrete state per phase.

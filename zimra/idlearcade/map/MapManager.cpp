@@ -60,8 +60,11 @@ void MapManager::Awake() {
             if (zone) restore(*zone);
     }
     WarnAboutUnknownEntries();
-    RebuildNavMesh();
 }
+
+// The first build waits for the first frame: the floor colliders under the
+// map wake with it, after this manager's Awake.
+void MapManager::Start() { RebuildNavMesh(); }
 
 void MapManager::WarnAboutUnknownEntries() const {
     std::set<std::string> known;

@@ -2,7 +2,7 @@
 // MapManager: the world map at run time, on the "TilesParent" object. When
 // it wakes it restores every tile and zone item (the saved state, or the one
 // the map was built with) without raising change events, so restoring writes
-// nothing, and builds the navigation mesh. From then on it saves every state
+// nothing; its first frame builds the navigation mesh. From then on it saves every state
 // change at once, under MAP_STATE_KEY1, as "MAP_<tile>" / "ZONE_<zone item>".
 //
 // A saved entry that names no item of this map (the map was rebuilt with
@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::NavMeshSurface> m_MainNavMeshSurface;
 
     void Awake() override;
+    void Start() override;
 
     // HandleUnlock on zone item zoneNumber of tile tileNumber; numbers out of
     // range are a programming error (std::out_of_range).

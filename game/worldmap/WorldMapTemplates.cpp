@@ -1,0 +1,128 @@
+#include "game/worldmap/WorldMapTemplates.h"
+
+#include "engine/core/Prefabs.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/Build.h"
+#include "game/worldmap/KernelSack.h"
+#include "game/worldmap/PaySpotSensor.h"
+#include "game/worldmap/StandZoneItem.h"
+#include "zimra/idlearcade/interaction/Demo.h"
+#include "zimra/idlearcade/map/MapTile.h"
+#include "zimra/idlearcade/map/MapTileUnlockTrigger.h"
+#include "zimra/idlearcade/map/UnlockUI.h"
+
+using namespace engine;
+using namespace Zimra::Tech::IdleArcade;
+using Popcorn::Content::VisualBox;
+using Popcorn::Content::VisualCylinder;
+
+namespace Popcorn::WorldMap {
+
+namespace {
+
+constexpr float S = WORLD_TILE_SIZE;
+
+// A price label facing up and towards the camera, in world units.
+ui::Text* PriceLabel(Transform* parent) {
+    GameObject* canvasGo = GameObject::Create<ui::RectTransform>("Label", parent);
+    canvasGo->GetTransform()->SetLocalScale(Vector3(0.01f));
+    auto* canvas = canvasGo->AddComponent<ui::Canvas>();
+    canvas->SetRenderMode(ui::RenderMode::WorldSpace);
+    static_cast<ui::RectTransform*>(canvasGo->GetTransform())->SetSizeDelta({260, 110});
+    GameObject* label = GameObject::Create<ui::RectTransform>("Text", canvasGo->GetTransform());
+    static_cast<ui::RectTransform*>(label->GetTransform())->Stretch();
+    auto* text = label->AddComponent<ui::Text>();
+    text->SetFontSize(90);
+    text->SetFontStyle(ui::FontStyle::Bold);
+    text->SetAlignment(ui::TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    return text;
+}
+
+UnlockUI* PriceTag(GameObject& root) {
+    auto* tag = root.AddComponent<UnlockUI>();
+    VisualBox(root.GetTransform(), "Board", {1.6f, 0.7f, 0.08f}, {0, 0, 0.05f}, "Gate");
+    tag->CoinTMP = PriceLabel(root.GetTransform());
+    return tag;
+}
+
+MapTileUnlockTrigger* PaySpot(GameObject& root) {
+    auto* trigger = root.AddComponent<MapTileUnlockTrigger>();
+    VisualBox(root.GetTransform(), "Pad", {1.6f, 0.06f, 1.6f}, {0, 0.03f, 0}, "Refill");
+    root.AddComponent<BoxCollider>(Vector3(1.6f, 1.0f, 1.6f), Vector3(0, 0.5f, 0))->SetTrigger(true);
+    root.AddComponent<PaySpotSensor>()->m_Trigger = trigger;
+    return trigger;
+}
+
+void Floor(GameObject& root, std::string_view material) {
+    // A hair smaller than the tile, so the grid shows.
+    VisualBox(root.GetTransform(), "Floor", {S - 0.08f, 0.2f, S - 0.08f}, {0, -0.1f, 0}, material);
+}
+
+} // namespace
+
+void RegisterWorldMapTemplates() {
+    Prefabs::Register("WorldTile", [](GameObject& root) {
+        auto* tile = root.AddComponent<MapTile>();
+        GameObject* floor = GameObject::Create("Walkable", root.GetTransform());
+        floor->GetTransform()->SetLocalPosition({0, -0.1f, 0});
+        tile->ItemCollider = floor->AddComponent<BoxCollider>(Vector3(S, 0.2f, S));
+    });
+    Prefabs::Register("WorldFloorSand", [](GameObject& root) { Floor(root, "Kernel"); });
+    Prefabs::Register("WorldFloorBoards", [](GameObject& root) { Floor(root, "LadleHandle"); });
+    Prefabs::Register("WorldFloorGrass", [](GameObject& root) { Floor(root, "Ground"); });
+    Prefabs::Register("WorldWall", [](GameObject& root) {
+        // Along X; the map maker turns the up and down walls.
+        VisualBox(root.GetTransform(), "Wall", {S, 0.8f, 0.25f}, {0, 0.4f, 0}, "Belt");
+        root.AddComponent<BoxCollider>(Vector3(S, 0.8f, 0.25f), Vector3(0, 0.4f, 0));
+    });
+    Prefabs::Register("WorldPriceTag", [](GameObject& root) { PriceTag(root); });
+    Prefabs::Register("WorldPaySpot", [](GameObject& root) { PaySpot(root); });
+    Prefabs::Register("WorldPopcornCart", [](GameObject& root) {
+        auto* cart = root.AddComponent<StandZoneItem>();
+        GameObject* look = GameObject::Create("Cart", root.GetTransform());
+        VisualBox(look->GetTransform(), "Body", {1.4f, 0.9f, 0.9f}, {0, 0.75f, 0}, "Tray");
+        VisualBox(look->GetTransform(), "Glass", {1.2f, 0.7f, 0.7f}, {0, 1.55f, 0}, "Popcorn");
+        cart->DisplayObject = look;
+        GameObject* use = GameObject::Create("ZoneCollider", root.GetTransform());
+        use->AddComponent<BoxCollider>(Vector3(2.4f, 1.0f, 2.4f), Vector3(0, 0.5f, 0))->SetTrigger(true);
+        auto* zc = use->AddComponent<ZoneCollider>();
+        zc->m_ZoneItem = cart;
+        cart->m_ZoneCollider = zc;
+        use->AddComponent<ZoneUseSensor>()->m_ZoneCollider = zc;
+        GameObject* spotGo = GameObject::Create("CartPaySpot", root.GetTransform());
+        spotGo->GetTransform()->SetLocalPosition({0, 0, -1.4f});
+        MapTileUnlockTrigger* spot = PaySpot(*spotGo);
+        spot->ItemsToUnlock.emplace_back(cart);
+        GameObject* tagGo = GameObject::Create("CartTag", root.GetTransform());
+        tagGo->GetTransform()->SetLocalPosition({0, 1.6f, 0});
+        tagGo->GetTransform()->SetLocalEulerAngles({-40, 180, 0});
+        UnlockUI* tag = PriceTag(*tagGo);
+        spot->UnlockUI = tag;
+        cart->UnlockTrigger = spot;
+        cart->UnlockUI = tag;
+    });
+    Prefabs::Register("WorldKernelSack", [](GameObject& root) {
+        root.AddComponent<KernelSack>();
+        VisualBox(root.GetTransform(), "Sack", {0.5f, 0.6f, 0.4f}, {0, 0.3f, 0}, "Cover");
+        VisualBox(root.GetTransform(), "Kernels", {0.4f, 0.08f, 0.3f}, {0, 0.62f, 0}, "Kernel");
+    });
+    Prefabs::Register("WorldVan", [](GameObject& root) {
+        root.SetLayer(LAYER_WORLD_HOST);
+        root.AddComponent<Rigidbody>()->SetKinematic(true);
+        root.AddComponent<BoxCollider>(Vector3(1.8f, 1.8f, 3.6f), Vector3(0, 0.9f, 0));
+        VisualBox(root.GetTransform(), "Body", {1.8f, 1.5f, 3.6f}, {0, 1.05f, 0}, "Tray");
+        VisualBox(root.GetTransform(), "Cab", {1.7f, 0.6f, 1.0f}, {0, 2.05f, 1.1f}, "Gate");
+        for (float x : {-0.8f, 0.8f})
+            for (float z : {-1.2f, 1.2f}) VisualBox(root.GetTransform(), "Wheel", {0.3f, 0.6f, 0.6f}, {x, 0.3f, z}, "Belt");
+        GameObject* cargo = GameObject::Create("Cargo", root.GetTransform());
+        cargo->GetTransform()->SetLocalPosition({0, 1.2f, -1.9f});
+        root.AddComponent<Zimra::Tech::IS::Demo::HostTrackingInteractionExit>();
+    });
+}
+
+} // namespace Popcorn::WorldMap
