@@ -68,9 +68,11 @@ void Floor(GameObject& root, std::string_view material) {
 void RegisterWorldMapTemplates() {
     Prefabs::Register("WorldTile", [](GameObject& root) {
         auto* tile = root.AddComponent<MapTile>();
+        // Off until the tile is available: a tile for sale is no floor yet.
         GameObject* floor = GameObject::Create("Walkable", root.GetTransform());
         floor->GetTransform()->SetLocalPosition({0, -0.1f, 0});
         tile->ItemCollider = floor->AddComponent<BoxCollider>(Vector3(S, 0.2f, S));
+        floor->SetActive(false);
     });
     Prefabs::Register("WorldFloorSand", [](GameObject& root) { Floor(root, "Kernel"); });
     Prefabs::Register("WorldFloorBoards", [](GameObject& root) { Floor(root, "LadleHandle"); });

@@ -36,6 +36,7 @@ inline void RegisterMapTemplates() {
         auto* tile = root.AddComponent<MapTile>();
         GameObject* floor = GameObject::Create("Floor", root.GetTransform());
         tile->ItemCollider = floor->AddComponent<engine::BoxCollider>(engine::Vector3(16, 0.2f, 16));
+        floor->SetActive(false);
     });
     engine::Prefabs::Register("TestFloor", [](GameObject&) {});
     engine::Prefabs::Register("TestGrass", [](GameObject&) {});

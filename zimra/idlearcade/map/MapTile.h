@@ -2,7 +2,8 @@
 // MapTile: one square floor tile of the world map, built by the map maker.
 // Its collider (the walkable floor the navigation mesh is built from) is on
 // while the tile is available and off while it is hidden; a purchasable tile
-// leaves it as it was.
+// leaves it as it was, so a tile template builds it switched off (a tile
+// for sale is no floor yet).
 #include "engine/core/Object.h"
 #include "zimra/idlearcade/map/IUnlockItem.h"
 
