@@ -1,6 +1,13 @@
 #include "game/worldmap/WorldMapTemplates.h"
 
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Prefabs.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +33,34 @@ namespace {
 
 constexpr float S = WORLD_TILE_SIZE;
 
+// The worlds' own colours, kept per engine like the game's shared materials.
+struct WorldMaterials {
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> table;
+};
+const std::pair<const char*, Color> WORLD_COLOURS[] = {
+    {"WorldSand", {0.94f, 0.80f, 0.48f, 1}},  {"WorldBoards", {0.64f, 0.43f, 0.25f, 1}},
+    {"WorldGrass", {0.42f, 0.72f, 0.36f, 1}}, {"WorldFence", {0.93f, 0.93f, 0.95f, 1}},
+    {"WorldPad", {1.0f, 0.80f, 0.15f, 1}},    {"WorldTag", {0.16f, 0.16f, 0.22f, 1}},
+    {"WorldSack", {0.86f, 0.76f, 0.56f, 1}},
+};
+std::shared_ptr<Material> WorldMaterial(std::string_view name) {
+    auto& table = Engine::Get().Service<WorldMaterials>().table;
+    if (auto it = table.find(name); it != table.end()) return it->second;
+    for (const auto& [n, colour] : WORLD_COLOURS)
+        if (name == n) {
+            auto m = Material::Create("Standard", n);
+            m->SetMainColor(colour);
+            return table.emplace(n, m).first->second;
+        }
+    throw std::runtime_error("Unknown world material \"" + std::string(name) + "\"");
+}
+// A box in one of the worlds' colours.
+GameObject* Box(Transform* parent, std::string name, Vector3 size, Vector3 centre, std::string_view colour) {
+    GameObject* go = VisualBox(parent, std::move(name), size, centre, "Hand");
+    go->GetComponent<MeshRenderer>()->SetSharedMaterial(WorldMaterial(colour));
+    return go;
+}
+
 // A price label facing up and towards the camera, in world units.
 ui::Text* PriceLabel(Transform* parent) {
     GameObject* canvasGo = GameObject::Create<ui::RectTransform>("Label", parent);
@@ -45,14 +80,14 @@ ui::Text* PriceLabel(Transform* parent) {
 
 UnlockUI* PriceTag(GameObject& root) {
     auto* tag = root.AddComponent<UnlockUI>();
-    VisualBox(root.GetTransform(), "Board", {1.6f, 0.7f, 0.08f}, {0, 0, 0.05f}, "Gate");
+    Box(root.GetTransform(), "Board", {1.6f, 0.7f, 0.08f}, {0, 0, 0.05f}, "WorldTag");
     tag->CoinTMP = PriceLabel(root.GetTransform());
     return tag;
 }
 
 MapTileUnlockTrigger* PaySpot(GameObject& root) {
     auto* trigger = root.AddComponent<MapTileUnlockTrigger>();
-    VisualBox(root.GetTransform(), "Pad", {1.6f, 0.06f, 1.6f}, {0, 0.03f, 0}, "Refill");
+    Box(root.GetTransform(), "Pad", {1.6f, 0.06f, 1.6f}, {0, 0.03f, 0}, "WorldPad");
     root.AddComponent<BoxCollider>(Vector3(1.6f, 1.0f, 1.6f), Vector3(0, 0.5f, 0))->SetTrigger(true);
     root.AddComponent<PaySpotSensor>()->m_Trigger = trigger;
     return trigger;
@@ -60,7 +95,7 @@ MapTileUnlockTrigger* PaySpot(GameObject& root) {
 
 void Floor(GameObject& root, std::string_view material) {
     // A hair smaller than the tile, so the grid shows.
-    VisualBox(root.GetTransform(), "Floor", {S - 0.08f, 0.2f, S - 0.08f}, {0, -0.1f, 0}, material);
+    Box(root.GetTransform(), "Floor", {S - 0.08f, 0.2f, S - 0.08f}, {0, -0.1f, 0}, material);
 }
 
 } // namespace
@@ -74,12 +109,12 @@ void RegisterWorldMapTemplates() {
         tile->ItemCollider = floor->AddComponent<BoxCollider>(Vector3(S, 0.2f, S));
         floor->SetActive(false);
     });
-    Prefabs::Register("WorldFloorSand", [](GameObject& root) { Floor(root, "Kernel"); });
-    Prefabs::Register("WorldFloorBoards", [](GameObject& root) { Floor(root, "LadleHandle"); });
-    Prefabs::Register("WorldFloorGrass", [](GameObject& root) { Floor(root, "Ground"); });
+    Prefabs::Register("WorldFloorSand", [](GameObject& root) { Floor(root, "WorldSand"); });
+    Prefabs::Register("WorldFloorBoards", [](GameObject& root) { Floor(root, "WorldBoards"); });
+    Prefabs::Register("WorldFloorGrass", [](GameObject& root) { Floor(root, "WorldGrass"); });
     Prefabs::Register("WorldWall", [](GameObject& root) {
         // Along X; the map maker turns the up and down walls.
-        VisualBox(root.GetTransform(), "Wall", {S, 0.8f, 0.25f}, {0, 0.4f, 0}, "Belt");
+        Box(root.GetTransform(), "Wall", {S, 0.8f, 0.25f}, {0, 0.4f, 0}, "WorldFence");
         root.AddComponent<BoxCollider>(Vector3(S, 0.8f, 0.25f), Vector3(0, 0.4f, 0));
     });
     Prefabs::Register("WorldPriceTag", [](GameObject& root) { PriceTag(root); });
@@ -102,7 +137,7 @@ void RegisterWorldMapTemplates() {
         spot->ItemsToUnlock.emplace_back(cart);
         GameObject* tagGo = GameObject::Create("CartTag", root.GetTransform());
         tagGo->GetTransform()->SetLocalPosition({0, 1.6f, 0});
-        tagGo->GetTransform()->SetLocalEulerAngles({-40, 180, 0});
+        tagGo->GetTransform()->SetLocalEulerAngles({40, 0, 0});
         UnlockUI* tag = PriceTag(*tagGo);
         spot->UnlockUI = tag;
         cart->UnlockTrigger = spot;
@@ -110,7 +145,7 @@ void RegisterWorldMapTemplates() {
     });
     Prefabs::Register("WorldKernelSack", [](GameObject& root) {
         root.AddComponent<KernelSack>();
-        VisualBox(root.GetTransform(), "Sack", {0.5f, 0.6f, 0.4f}, {0, 0.3f, 0}, "Cover");
+        Box(root.GetTransform(), "Sack", {0.5f, 0.6f, 0.4f}, {0, 0.3f, 0}, "WorldSack");
         VisualBox(root.GetTransform(), "Kernels", {0.4f, 0.08f, 0.3f}, {0, 0.62f, 0}, "Kernel");
     });
     Prefabs::Register("WorldVan", [](GameObject& root) {

@@ -76,8 +76,8 @@ WorldMapTestScene BuildWorldMapTestScene(const std::string& fragmentAsset) {
     camGo->SetTag("MainCamera");
     auto* camera = camGo->AddComponent<Camera>();
     camera->backgroundColor = {0.45f, 0.62f, 0.78f, 1};
-    camGo->GetTransform()->SetPosition({8, 26, -14});
-    camGo->GetTransform()->LookAt(Vector3(8, 0, 6));
+    camGo->GetTransform()->SetPosition({2.5f, 30, -12});
+    camGo->GetTransform()->LookAt(Vector3(2.5f, 0, 5));
     return scene;
 }
 
