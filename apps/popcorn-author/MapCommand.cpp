@@ -50,14 +50,6 @@ const char* MAP_USAGE =
     "(#RRGGBBAA) in ColorSettings. Faults name the file and the pixel or field, and\n"
     "nothing is written.\n";
 
-std::filesystem::path FragmentFor(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
-    const std::string ext = ".json";
-    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
-        name.resize(name.size() - ext.size());
-    return file.parent_path() / (name + ".fragment.json");
-}
-
 // A headless engine with the game's object templates and a map maker on an
 // inactive object: what it builds never wakes.
 struct MapBench {

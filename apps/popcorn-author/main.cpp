@@ -21,6 +21,14 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+std::filesystem::path FragmentFor(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    const std::string ext = ".json";
+    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+        name.resize(name.size() - ext.size());
+    return file.parent_path() / (name + ".fragment.json");
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
