@@ -274,6 +274,7 @@ TEST_F(MapMakerTest, AFragmentThatDoesNotMatchItsHierarchyIsRefusedWhole) {
         {[](MapFragment& f) { f.Groups[0].ItemId = 4; }, "Groups[0]: no object \"PriceTag4\""},
         {[](MapFragment& f) { f.TilesParent.children[0].templateName = "TestFloor"; }, "\"TilesParent/Tile0\" has no MapTile"},
         {[](MapFragment& f) { f.TilesParent.children[0].templateName = "NoSuchTemplate"; }, "NoSuchTemplate"},
+        {[](MapFragment& f) { f.Tiles.resize(MAX_MAP_TILES + 1); }, "Tiles: a map has at most 4096 tiles, this one 4097"},
     };
     for (const Case& c : cases) {
         MapFragment f = good;

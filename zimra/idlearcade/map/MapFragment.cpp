@@ -178,6 +178,11 @@ GameObject* BuildMapFragment(const MapFragment& fragment, Transform* parent, con
     if (fragment.TilesParent.name != TILES_PARENT_NAME)
         throw AssetError(file, "TilesParent.name", "the map's root must be \"TilesParent\", not \"" +
                                                        fragment.TilesParent.name + "\"");
+    // A built map has one tile a layout pixel, so no more than the layout allows.
+    constexpr size_t MAX_TILES = size_t(MAX_MAP_TILES);
+    if (fragment.Tiles.size() > MAX_TILES || fragment.TilesParent.children.size() > MAX_TILES)
+        throw AssetError(file, "Tiles", "a map has at most " + std::to_string(MAX_TILES) + " tiles, this one " +
+                                            std::to_string(std::max(fragment.Tiles.size(), fragment.TilesParent.children.size())));
     const SceneFragmentNode& root = fragment.TilesParent;
     // Inactive while it is built and wired: nothing under it wakes before
     // the links are in place.

@@ -36,6 +36,8 @@ class Transform;
 namespace Zimra::Tech::IdleArcade {
 
 inline constexpr std::string_view TILES_PARENT_NAME = "TilesParent";
+// One tile a pixel of a layout of at most 64 x 64 (MapMaker::MAX_MAP_SIDE).
+inline constexpr int MAX_MAP_TILES = 64 * 64;
 inline constexpr std::string_view DISPLAY_NAME = "Display";
 std::string TileName(int tileNumber);
 std::string ZoneItemName(int zoneNumber);

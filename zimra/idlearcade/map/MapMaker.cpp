@@ -36,6 +36,8 @@ T* Require(GameObject* go, const std::string& templateName, const char* what, co
 
 } // namespace
 
+static_assert(MAX_MAP_TILES == MapMaker::MAX_MAP_SIDE * MapMaker::MAX_MAP_SIDE);
+
 engine::Image MapMaker::LoadMapLayout(std::span<const uint8_t> bytes, const std::string& name) {
     static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.empty()) throw AssetError(name, "", "the layout image is empty (0 bytes)");

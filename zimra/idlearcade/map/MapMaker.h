@@ -39,7 +39,7 @@ class MapTile;
 class MapMaker : public engine::Component {
 public:
     // Layout images are small: one pixel a tile.
-    static constexpr int MAX_MAP_SIDE = 64;
+    static constexpr int MAX_MAP_SIDE = 64;  // MAX_MAP_TILES of MapFragment.h follows it
     static constexpr size_t MAX_MAP_FILE_BYTES = 1 << 20;
 
     std::shared_ptr<Zimra::Tech::IdleArcade::MapObject> m_MapObject;
