@@ -4,7 +4,10 @@
 
 #include "GameSession.h"
 #include "MapFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/content/Hud.h"
+#include "game/worldmap/WorldHud.h"
 #include "zimra/idlearcade/map/WorldPopups.h"
 #include "zimra/sdk/DBManager.h"
 
@@ -258,6 +261,28 @@ TEST(WorldPopups, TheNewWorldPopupShowsOncePerNewlyReachedWorld) {
         EXPECT_FALSE(panel->ActiveSelf());
         session.Manager<Zimra::Tech::DBManager>()->CommitDB();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldPopups, TheModeHudPiecesShowTheWorldAndCloseThePopup) {
+    gametest::TestFolder folder;
+    gametest::GameSession session(folder.Path());
+    Zimra::Tech::ZimraSDK* root = session.BuildRoot();
+    auto* controller = GameObject::Create("Controller")->AddComponent<WorldController>();
+    controller->world = 2;
+    root->SetController(controller);
+    GameObject* canvas = Popcorn::Content::ScreenCanvas("Hud", 10);
+    Popcorn::WorldMap::WorldHud hud = Popcorn::WorldMap::BuildWorldHud(canvas->GetTransform());
+    session.driver.Frames(2);
+    EXPECT_EQ(hud.label->m_TextPlaceholder->GetText(), "WORLD 2");
+    GameObject* panel = hud.popup->m_Popup.Get();
+    ASSERT_TRUE(panel->ActiveSelf()) << "world 2 is new";
+    EXPECT_EQ(panel->GetTransform()->Find("Number")->GetGameObject()->GetComponent<ui::Text>()->GetText(), "WORLD 2");
+    panel->GetTransform()->Find("NewWorldOk")->GetGameObject()->GetComponent<ui::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(panel->ActiveSelf());
 }
 
 } // namespace
