@@ -19,6 +19,7 @@ MapManager* BuildTileMapWorld(const std::string& fragmentAsset, engine::Transfor
     engine::GameObject* root = BuildMapFragment(fragment, parent, fragmentAsset);
     auto* surface = root->AddComponent<engine::NavMeshSurface>();
     surface->settings.agentRadius = settings.agentRadius;
+    surface->settings.voxelSize = settings.voxelSize;
     auto* map = root->GetComponent<MapManager>();
     map->m_MainNavMeshSurface = surface;
     root->SetActive(true);

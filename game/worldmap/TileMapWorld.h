@@ -20,6 +20,9 @@ namespace Popcorn::WorldMap {
 
 struct TileMapWorldSettings {
     float agentRadius = 0.45f;
+    // Floors are whole tiles, so a coarse grid is exact enough and keeps the
+    // rebuild of an unlock short (0: the surface's default, a third of the radius).
+    float voxelSize = 0.225f;
 };
 
 // Registers the world templates, builds and wakes the map under parent (null:
