@@ -188,17 +188,19 @@ TEST_F(MapRun, DrainEdgeCases) {
 TEST_F(MapRun, SavedEntriesOfItemsTheMapNoLongerHasAreIgnoredWithAWarning) {
     MapManager::Payload old;
     old.ItemIdToStateDict = {{"MAP_2", State::AVAILABLE}, {"MAP_57", State::AVAILABLE}, {"ZONE_9", State::HIDDEN},
-                             {"MAP_3", State::AVAILABLE}};
+                             {"MAP_3", State::AVAILABLE}, {"MAP_4", State(7)}};
     Db()->SetPayload(MapManager::StoreKey(), old);
     Db()->CommitDB();
     LogCapture log;
     Start();
     EXPECT_EQ(log.Count("MapManager: the saved map state names MAP_57 (AVAILABLE), which this map does not have; ignored"), 1);
     EXPECT_EQ(log.Count("ZONE_9"), 1);
+    EXPECT_EQ(log.Count("the saved map state gives MAP_4 the state 7, which is none"), 1);
+    EXPECT_EQ(Tile(4)->CurrentState(), State::HIDDEN) << "the built state";
     EXPECT_EQ(Tile(2)->CurrentState(), State::AVAILABLE);
     EXPECT_EQ(Tile(3)->CurrentState(), State::AVAILABLE);
     EXPECT_EQ(Tile(0)->CurrentState(), State::AVAILABLE);
-    EXPECT_EQ(Saved().size(), 4u) << "nothing saved is lost";
+    EXPECT_EQ(Saved().size(), 5u) << "nothing saved is lost";
 }
 
 TEST_F(MapRun, StateChangeEventsComeBeforeTheChangeAndOnlyForAChange) {

@@ -12,17 +12,16 @@
 
 namespace Zimra::Tech::IdleArcade {
 
-void MapManager::Payload::CheckLimits(engine::SaveLimits& limits) const {
-    for (const auto& [key, state] : ItemIdToStateDict) {
-        limits.AtLeast(key, int(state), int(IUnlockItem::State::HIDDEN));
-        limits.AtMost(key, int(state), int(IUnlockItem::State::AVAILABLE_FOR_UNLOCK));
-    }
+namespace {
+bool IsState(IUnlockItem::State state) {
+    return int(state) >= int(IUnlockItem::State::HIDDEN) && int(state) <= int(IUnlockItem::State::AVAILABLE_FOR_UNLOCK);
 }
+} // namespace
 
 std::string MapManager::Payload::ToString() const {
     std::string text = "\n";
     for (const auto& [key, state] : ItemIdToStateDict)
-        text += "Key - " + key + ", Value - " + std::string(StateName(state)) + "\n";
+        text += "Key - " + key + ", Value - " + (IsState(state) ? std::string(StateName(state)) : std::to_string(int(state))) + "\n";
     return text;
 }
 
@@ -49,9 +48,16 @@ void MapManager::Awake() {
             if (zone) listen(*zone);
     }
     auto restore = [this](IUnlockItem& item) {
-        auto saved = m_CurrentMapState.ItemIdToStateDict.find(ItemKey(item));
-        if (saved != m_CurrentMapState.ItemIdToStateDict.end()) item.OverrideState(saved->second);
-        else item.InitDefailtState();
+        const std::string key = ItemKey(item);
+        auto saved = m_CurrentMapState.ItemIdToStateDict.find(key);
+        if (saved != m_CurrentMapState.ItemIdToStateDict.end() && IsState(saved->second)) {
+            item.OverrideState(saved->second);
+            return;
+        }
+        if (saved != m_CurrentMapState.ItemIdToStateDict.end())
+            engine::Log::Warning("MapManager: the saved map state gives " + key + " the state " +
+                                 std::to_string(int(saved->second)) + ", which is none; it keeps the map's own");
+        item.InitDefailtState();
     };
     for (const auto& tile : MapTiles) {
         if (!tile) continue;
@@ -76,7 +82,8 @@ void MapManager::WarnAboutUnknownEntries() const {
     }
     for (const auto& [key, state] : m_CurrentMapState.ItemIdToStateDict)
         if (!known.contains(key))
-            engine::Log::Warning("MapManager: the saved map state names " + key + " (" + std::string(StateName(state)) +
+            engine::Log::Warning("MapManager: the saved map state names " + key + " (" +
+                                 (IsState(state) ? std::string(StateName(state)) : std::to_string(int(state))) +
                                  "), which this map does not have; ignored");
 }
 

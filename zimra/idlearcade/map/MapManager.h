@@ -8,6 +8,8 @@
 // A saved entry that names no item of this map (the map was rebuilt with
 // fewer tiles or zone items) is ignored with a warning naming it; the rest
 // restore. It stays in the record, so going back to the old map loses nothing.
+// An entry whose state is no state at all is passed over the same way: that
+// item keeps the state the map was built with.
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,7 +44,6 @@ public:
         std::map<std::string, IUnlockItem::State> ItemIdToStateDict;
         static constexpr std::string_view SAVE_TYPE_TAG = "MapManager.Payload";
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Payload, ItemIdToStateDict)
-        void CheckLimits(engine::SaveLimits& limits) const;
         // Diagnostics: "\nKey - MAP_0, Value - AVAILABLE\n..."
         std::string ToString() const;
     };
