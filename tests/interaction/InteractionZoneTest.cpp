@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "zimra/idlearcade/interaction/BrainStates.h"
 #include "zimra/idlearcade/interaction/Demo.h"
 #include "zimra/idlearcade/interaction/IInteractable.h"
@@ -151,9 +153,17 @@ TEST_F(ZoneTest, TheBrainsNoticeTheHostAtTheirDistanceAndNoFarther) {
 
 TEST_F(ZoneTest, WithoutAnExitHandlerTheZoneKeepsTheHostAndAnEmptyZoneLetsItGoAtOnce) {
     Host({5, 0, 0});
-    Zone(Brain::Overlap, false, {NewProbe("A")});
+    // The colour-changing demo piece repaints as the host arrives and never reports.
+    GameObject* lamp = GameObject::Create("Lamp");
+    auto* renderer = lamp->AddComponent<MeshRenderer>();
+    auto* colour = lamp->AddComponent<IS::Demo::ColorChangingInteractable>();
+    colour->m_ChangeMaterialTo = Material::Create("Standard", "Lit");
+    Zone(Brain::Overlap, false, {NewProbe("A"), colour});
+    EXPECT_NE(renderer->GetSharedMaterial(), colour->m_ChangeMaterialTo);
     driver.Seconds(3);
     EXPECT_EQ(zone->Phase(), InteractionZone::State::ZONE_INTERACTION_IN_PROGRESS);
+    EXPECT_EQ(renderer->GetSharedMaterial(), colour->m_ChangeMaterialTo);
+    EXPECT_TRUE(zone->InteractablesWithCompletedInteractions().empty());
 
     Destroy(zone->GetGameObject());
     driver.Frame();
