@@ -12,10 +12,14 @@
 #include "game/worldmap/PaySpotSensor.h"
 #include "game/worldmap/StandZoneItem.h"
 #include "game/worldmap/TileMapWorld.h"
+#include "game/worldmap/WorldMapTemplates.h"
 #include "game/worldmap/WorldMapTestScene.h"
 #include "zimra/idlearcade/interaction/Demo.h"
 #include "zimra/idlearcade/interaction/InteractionZone.h"
 #include "zimra/idlearcade/map/IZoneItem.h"
+#include "zimra/idlearcade/map/MapFragment.h"
+#include "zimra/idlearcade/map/MapMaker.h"
+#include "zimra/idlearcade/map/MapObject.h"
 #include "zimra/idlearcade/map/MapManager.h"
 #include "zimra/idlearcade/map/MapTile.h"
 #include "zimra/idlearcade/map/MapTileUnlockTrigger.h"
@@ -117,6 +121,37 @@ TEST_F(WorldTest, TheVanStopsAtTheBayWhileTheSacksComeOffAndDrivesOn) {
     EXPECT_EQ(bay->Zone()->Phase(), Zimra::Tech::InteractionZone::State::ZONE_INTERACTION_END);
     // The next van, with a fresh zone, does it again.
     ASSERT_TRUE(session.driver.Until([&] { return bay->Deliveries() == 2; }, 1200));
+}
+
+} // namespace
+
+namespace {
+
+// Each shipped world's fragment is what its MapObject builds today, and the
+// game loads it.
+TEST(ShippedWorlds, FragmentsAreUpToDateWithTheirMapsAndLoad) {
+    const std::pair<int, int> worlds[] = {{2, 21}, {3, 29}};
+    for (auto [number, tiles] : worlds) {
+        gametest::TestFolder folder;
+        gametest::GameSession session(folder.Path());
+        session.BuildRoot();
+        RegisterWorldMapTemplates();
+        const std::string base = "worldmap/world" + std::to_string(number);
+        GameObject* go = GameObject::Create("MapMaker");
+        go->SetActive(false);
+        auto* maker = go->AddComponent<MapMaker>();
+        maker->m_MapObjectFile = base + ".json";
+        maker->m_MapObject = std::make_shared<MapObject>(Assets::Library().Load<MapObject>(base + ".json").operator*());
+        maker->GenerateFromMap();
+        maker->ResetToInitialState();
+        EXPECT_EQ(MapFragmentText(CaptureMapFragment(*maker->TileParent())), Assets::Library().ReadText(base + ".fragment.json"))
+            << base << ".fragment.json is stale: popcorn-author map build assets/" << base << ".json";
+        DestroyImmediate(go);
+        MapManager* map = BuildTileMapWorld(base + ".fragment.json", nullptr);
+        session.driver.Frame();
+        EXPECT_EQ(CountTiles(*map).total, tiles) << base;
+        EXPECT_GT(CountTiles(*map).unlocked, 0) << base;
+    }
 }
 
 } // namespace
