@@ -29,16 +29,16 @@ ParticleSystem* OneShot(GameObject& root, int count, float duration = 0.1f) {
     return ps;
 }
 
-// The ladle going into the oil: hot drops over the ladle's width.
+// The ladle going into the oil: hot drops thrown out over its walls.
 void OilSplashBurst(GameObject& root) {
-    ParticleSystem* ps = OneShot(root, 28);
-    ps->main.startLifetime = {0.35f, 0.7f};
-    ps->main.startSpeed = {3.0f, 6.0f};
-    ps->main.startSize = {0.15f, 0.35f};
+    ParticleSystem* ps = OneShot(root, 40);
+    ps->main.startLifetime = {0.5f, 0.9f};
+    ps->main.startSpeed = {4.0f, 7.0f};
+    ps->main.startSize = {0.35f, 0.6f};
     ps->main.startColor = {1.0f, 0.78f, 0.28f, 1};
-    ps->main.gravityModifier = 1.2f;
-    ps->shape.angle = 35;
-    ps->shape.radius = 2.6f;
+    ps->main.gravityModifier = 1.4f;
+    ps->shape.angle = 55;
+    ps->shape.radius = 3.2f;
     ps->sizeOverLifetime = {true, 1.0f, 0.3f};
 }
 
@@ -47,25 +47,25 @@ void KernelSplash(GameObject& root) {
     ParticleSystem* ps = OneShot(root, 6);
     ps->main.startLifetime = {0.25f, 0.45f};
     ps->main.startSpeed = {1.5f, 3.0f};
-    ps->main.startSize = {0.08f, 0.15f};
+    ps->main.startSize = {0.15f, 0.3f};
     ps->main.startColor = {1.0f, 0.8f, 0.3f, 1};
     ps->main.gravityModifier = 1.0f;
     ps->shape.angle = 30;
     ps->shape.radius = 0.15f;
 }
 
-// A kernel popping: a small white puff that rises and fades.
+// A kernel popping: a puff of steam that rises out of the ladle and fades.
 void PopPuff(GameObject& root) {
     ParticleSystem* ps = OneShot(root, 5);
-    ps->main.startLifetime = {0.25f, 0.4f};
-    ps->main.startSpeed = {0.5f, 1.5f};
-    ps->main.startSize = {0.25f, 0.45f};
-    ps->main.startColor = {1.0f, 0.98f, 0.92f, 0.9f};
-    ps->main.gravityModifier = -0.1f;
+    ps->main.startLifetime = {0.35f, 0.6f};
+    ps->main.startSpeed = {1.0f, 2.5f};
+    ps->main.startSize = {0.5f, 0.8f};
+    ps->main.startColor = {1.0f, 1.0f, 1.0f, 0.75f};
+    ps->main.gravityModifier = -0.4f;
     ps->shape.shapeType = ParticleSystemShapeType::Sphere;
     ps->shape.radius = 0.1f;
     ps->colorOverLifetime = {true, Color::White(), {1, 1, 1, 0}};
-    ps->sizeOverLifetime = {true, 0.6f, 1.2f};
+    ps->sizeOverLifetime = {true, 0.6f, 1.4f};
 }
 
 // The success screen's popcorn: a popped kernel, large enough to read from

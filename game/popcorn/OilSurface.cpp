@@ -21,7 +21,7 @@ void OilSurface::OnTriggerEnter(Collider& other) {
     EffectBudget& budget = Engine::Get().Service<EffectBudget>();
     if (!budget.Allow(ladle ? EffectBudget::Kind::LadleSplash : EffectBudget::Kind::KernelSplash)) return;
     Vector3 at = other.GetTransform()->Position();
-    at.y = GetTransform()->Position().y + m_SurfaceHeight;
+    at.y = GetTransform()->Position().y + m_SurfaceHeight + (ladle ? m_LadleRim : 0.0f);
     Splash(ladle ? m_LadleSplash : m_KernelSplash, at);
 }
 

@@ -4,7 +4,8 @@
 // splash (m_LadleSplash) plays where it went in, and when a kernel drops in a
 // small one (m_KernelSplash), each as often as the level's EffectBudget
 // allows. Splashes start at the oil's surface, m_SurfaceHeight above the
-// trigger's origin, and remove themselves (DestroyParticleAfter).
+// trigger's origin (the ladle's m_LadleRim higher: its walls hide the oil
+// inside), and remove themselves (DestroyParticleAfter).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@ public:
     std::string m_LadleSplash = "OilSplashBurst";
     std::string m_KernelSplash = "KernelSplash";
     float m_SurfaceHeight = 0;
+    float m_LadleRim = 2.8f;
 
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -81,7 +81,7 @@ TEST_F(PopcornEffectsTest, TheLadleAndKernelsGoingIntoTheOilSplashAtItsSurface) 
     auto big = Effects("OilSplashBurst"), small = Effects("KernelSplash");
     ASSERT_EQ(big.size(), 1u);
     ASSERT_EQ(small.size(), 1u);
-    EXPECT_NEAR(glm::distance(big[0]->GetTransform()->Position(), Vector3(1, top, 12)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(big[0]->GetTransform()->Position(), Vector3(1, top + surface->m_LadleRim, 12)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(small[0]->GetTransform()->Position(), Vector3(-1, top, 13)), 0.0f, 1e-4f);
     surface->OnTriggerEnter(*kernel->GetComponent<Collider>());  // within the kernel splashes' gap
     EXPECT_EQ(Effects("KernelSplash").size(), 1u);
