@@ -15,23 +15,16 @@ using namespace testsupport;
 
 namespace {
 
-TEST(EffectsWindow, TheSuccessScreenThrowsPopcornAndClearsItAway) {
-    VirtualDisplay display;
-    std::string why;
-    if (!display.Start(why)) GTEST_SKIP() << "no X server can be started: " << why;
-    auto shoot = [&](const std::string& seconds, const std::string& tag) {
-        const std::string name = std::to_string(getpid()) + "-" + tag;
-        fs::path shot = fs::temp_directory_path() / ("popcorn-burst-" + name + ".png");
-        fs::path data = fs::temp_directory_path() / ("popcorn-burst-data-" + name);
-        return ShootInWindow(display,
-                             {POPCORN_BINARY, "--width", "720", "--height", "1280", "--fixed-step", "--seed", "3",
-                              "--autoplay", "skilled", "--fast-forward", seconds, "--frames", "30", "--screenshot",
-                              shot.string(), "--data-dir", data.string()},
-                             shot, data);
+class EffectsWindow : public WindowSuite {};
+
+TEST_F(EffectsWindow, TheSuccessScreenThrowsPopcornAndClearsItAway) {
+    auto shoot = [](const std::string& seconds) {
+        return ShootPopcorn(POPCORN_BINARY, "popcorn-burst",
+                            {"--autoplay", "skilled", "--fast-forward", seconds, "--frames", "30"});
     };
     // Level 1 is won about 22.5 s into the play: shots at about 1 s and 6.5 s after.
-    auto during = shoot("23", "during");
-    auto after = shoot("28.5", "after");
+    auto during = shoot("23");
+    auto after = shoot("28.5");
     ASSERT_TRUE(during && after) << "popcorn did not finish cleanly";
     // Between the top bar and the meter's dial, around the praise and the stars.
     auto popcorn = [](const engine::Image& img) {
