@@ -16,6 +16,12 @@ using Drawing::DrawingPuzzle;
 
 namespace {
 
+Sim::SessionOptions In(const std::filesystem::path& folder) {
+    Sim::SessionOptions options;
+    options.dataFolder = folder;
+    return options;
+}
+
 DrawingPuzzle* OpenBoard(Sim::SimSession& session) {
     session.LoadScene(Content::DRAWING_BOARD_SCENE);
     session.Driver().Frames(2);
@@ -26,7 +32,7 @@ TEST(DrawingProgress, ASolvedPuzzleIsKeptAndTheNextSessionOpensTheNextOne) {
     engine::Assets::SetRoot(POPCORN_ASSET_DIR);
     Sim::TempFolder folder("popcorn-drawing-progress");
     {
-        Sim::SimSession session({.dataFolder = folder.Path()});
+        Sim::SimSession session(In(folder.Path()));
         session.PrepareGame(0);
         DrawingPuzzle* puzzle = OpenBoard(session);
         ASSERT_NE(puzzle, nullptr);
@@ -38,7 +44,7 @@ TEST(DrawingProgress, ASolvedPuzzleIsKeptAndTheNextSessionOpensTheNextOne) {
         }
         ASSERT_EQ(puzzle->GetState(), DrawingPuzzle::State::Solved);
     }
-    Sim::SimSession session({.dataFolder = folder.Path()});
+    Sim::SimSession session(In(folder.Path()));
     session.PrepareGame(0);
     DrawingPuzzle* puzzle = OpenBoard(session);
     ASSERT_NE(puzzle, nullptr);

@@ -20,7 +20,9 @@ protected:
     // Runs the game on our display with a fresh save; the last frame's picture.
     // `log`, when given, receives what the program wrote to standard error.
     static std::unique_ptr<engine::Image> Shot(const std::vector<std::string>& extra, std::string* log = nullptr) {
-        return ShootPopcorn(POPCORN_BINARY, "popcorn-game", extra, {.log = log});
+        ShotOptions options;
+        options.log = log;
+        return ShootPopcorn(POPCORN_BINARY, "popcorn-game", extra, options);
     }
     static int Count(const engine::Image& img, int x0, int y0, int x1, int y1, Rgb want, int tolerance) {
         return CountNear(img, x0, y0, x1, y1, want, tolerance);
