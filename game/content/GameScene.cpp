@@ -255,7 +255,12 @@ GameObject* BuildPopcornBurst(Transform* ladle, ui::Image* backdrop) {
     return go;
 }
 
-GameObject* BuildSuccessScreen(Transform* canvas) {
+struct SuccessScreen {
+    GameObject* panel = nullptr;
+    GameObject* burst = nullptr;
+};
+
+SuccessScreen BuildSuccessScreen(Transform* canvas) {
     auto* success = ScreenPanel(canvas, "SuccessPanel")->GetGameObject()->AddComponent<SuccessMessageUI>();
     ui::Image* backdrop = Backdrop(success->GetTransform());
     success->m_MessageTM = Label(success->GetTransform(), "Message", "AMAZING!", {0.5f, 0.5f}, {0, 360}, {700, 130}, 90,
@@ -290,7 +295,7 @@ GameObject* BuildSuccessScreen(Transform* canvas) {
     auto* coins = success->GetGameObject()->AddComponent<LevelCoins>();
     coins->m_Meter = meter;
     GameObject* ladle = GameObject::Find("Laddle");
-    return ladle ? BuildPopcornBurst(ladle->GetTransform(), backdrop) : nullptr;
+    return {success->GetGameObject(), ladle ? BuildPopcornBurst(ladle->GetTransform(), backdrop) : nullptr};
 }
 
 GameObject* BuildFailScreen(Transform* canvas) {
@@ -308,8 +313,8 @@ GameObject* BuildFailScreen(Transform* canvas) {
 }
 
 // One group per canvas screen, filed with the UI manager for that screen.
-void AddScreenGroup(Transform* canvas, ScreenType screen, std::vector<GameObject*> members) {
-    auto* group = ScreenObject<ScreenGroup>(canvas, "ScreenGroup" + std::to_string(int(screen)), {screen});
+void AddScreenGroup(Transform* canvas, std::string name, ScreenType screen, std::vector<GameObject*> members) {
+    auto* group = ScreenObject<ScreenGroup>(canvas, std::move(name), {screen});
     for (GameObject* go : members) {
         if (!go) continue;
         go->SetActive(false);  // until the screen first shows
@@ -386,17 +391,16 @@ void BuildGame(Scene&) {
     Hud hud = BuildHud();
     BuildLevelShopAndSettings(hud.canvas->GetTransform());
     Transform* canvas = hud.canvas->GetTransform();
-    GameObject* burst = BuildSuccessScreen(canvas);
+    SuccessScreen success = BuildSuccessScreen(canvas);
     GameObject* failPanel = BuildFailScreen(canvas);
-    AddLevelExtras(canvas);
+    AddLevelExtras(canvas);  // finds the panels by name, so before they are hidden
     BuildSimulatedAdCanvas();
-    // Each screen's panel (and the success screen's burst) goes and comes
-    // with its screen; the UI manager's first switch hides them all.
-    AddScreenGroup(canvas, ScreenType::StartScreen, {hud.startPanel});
-    AddScreenGroup(canvas, ScreenType::GameScreen, {hud.gamePanel});
-    GameObject* successPanel = canvas->Find("SuccessPanel")->GetGameObject();
-    AddScreenGroup(canvas, ScreenType::GameOverSuccessScreen, {successPanel, burst});
-    AddScreenGroup(canvas, ScreenType::GameOverFailScreen, {failPanel});
+    // Each screen's panel (and the success screen's burst) comes and goes
+    // with its screen.
+    AddScreenGroup(canvas, "StartGroup", ScreenType::StartScreen, {hud.startPanel});
+    AddScreenGroup(canvas, "GameGroup", ScreenType::GameScreen, {hud.gamePanel});
+    AddScreenGroup(canvas, "SuccessGroup", ScreenType::GameOverSuccessScreen, {success.panel, success.burst});
+    AddScreenGroup(canvas, "FailGroup", ScreenType::GameOverFailScreen, {failPanel});
 
     auto* binder = hud.canvas->AddComponent<HudBinder>();
     binder->m_CanvasParent = hud.canvas->GetTransform();
