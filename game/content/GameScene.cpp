@@ -27,10 +27,14 @@
 #include "game/popcorn/GameLoop.h"
 #include "game/popcorn/MultiplierMeter.h"
 #include "game/popcorn/SceneWiring.h"
+#include "game/popcorn/ScreenGroup.h"
+#include "game/popcorn/SuccessBurst.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/levels/LevelListSO.h"
 #include "zimra/levels/OnButtonClickLoadScene.h"
 #include "zimra/levels/SplashFade.h"
+#include "zimra/effects/RBBasedStylishInstantiator.h"
+#include "zimra/effects/ScaleDownAndDestroy.h"
 #include "zimra/sdk/AdsManager.h"
 #include "zimra/sdk/CameraSwitcher.h"
 #include "zimra/sdk/GlobalPoolManager.h"
@@ -150,6 +154,9 @@ VirtualCamera* VCam(Transform* parent, std::string name, int priority, Transform
 
 struct Hud {
     GameObject* canvas = nullptr;
+    // The screens' panels, switched as their screens' groups (ScreenGroups).
+    GameObject* startPanel = nullptr;
+    GameObject* gamePanel = nullptr;
     Component* currencyPanel = nullptr;
     Transform* emojiParent = nullptr;
     ui::Text* emojiText = nullptr;
@@ -167,6 +174,14 @@ T* ScreenObject(Transform* canvas, std::string name, std::vector<ScreenType> scr
     return obj;
 }
 
+// A screen's panel: shown and hidden with its screen's group, not filed with
+// the UI manager itself.
+ui::RectTransform* ScreenPanel(Transform* canvas, std::string name) {
+    ui::RectTransform* rt = UiNode(canvas, std::move(name), {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    rt->Stretch();
+    return rt;
+}
+
 Hud BuildHud() {
     Hud hud;
     hud.canvas = ScreenCanvas("HUD", 0);
@@ -180,7 +195,8 @@ Hud BuildHud() {
     hud.currencyPanel = BuildCoinPanel(top->GetTransform());
 
     // Start screen: title, hint, and a full-screen start button.
-    auto* start = ScreenObject<GameStartPanelUI>(c, "StartPanel", {ScreenType::StartScreen});
+    auto* start = ScreenPanel(c, "StartPanel")->GetGameObject()->AddComponent<GameStartPanelUI>();
+    hud.startPanel = start->GetGameObject();
     // Below the ladle: the conveyor ahead, with the first tray and its counter, stays in view.
     Label(start->GetTransform(), "Title", "POPCORN!", {0.5f, 0.5f}, {0, -205}, {700, 110}, 88, {1, 0.9f, 0.3f});
     Label(start->GetTransform(), "Hint", "Hold to dip into hot oil, lift before the red gates!", {0.5f, 0.5f},
@@ -193,8 +209,9 @@ Hud BuildHud() {
                         ->GetTransform();
 
     // Game screen: the reaction bubble.
-    auto* game = ScreenObject<SimpleUI>(c, "GamePanel", {ScreenType::GameScreen});
-    ui::RectTransform* bubble = UiNode(game->GetTransform(), "Emoji", {0.5f, 0.5f}, {0, 380}, {220, 260});
+    ui::RectTransform* game = ScreenPanel(c, "GamePanel");
+    hud.gamePanel = game->GetGameObject();
+    ui::RectTransform* bubble = UiNode(game, "Emoji", {0.5f, 0.5f}, {0, 380}, {220, 260});
     bubble->SetLocalScale({0, 0, 0});
     hud.emojiParent = bubble;
     hud.emojiImage = Picture(bubble, "Picture", "sprites/emoji_happy.png", {0.5f, 0.5f}, {0, 30}, {180, 180});
@@ -205,16 +222,47 @@ Hud BuildHud() {
 // The result screens' backdrop: the level (its popcorn, trays and counters)
 // stays behind the result, below the top bar, which keeps showing the coins.
 // The fail screen's is neutral, so the level shows through it in grey.
-void Backdrop(Transform* panel, Color color = {0.2f, 0.13f, 0.28f, 0.92f}) {
-    auto* rt = static_cast<ui::RectTransform*>(
-        Picture(panel, "Backdrop", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, color)->GetTransform());
+ui::Image* Backdrop(Transform* panel, Color color = {0.2f, 0.13f, 0.28f, 0.92f}) {
+    ui::Image* image = Picture(panel, "Backdrop", "", {0.5f, 0.5f}, {0, 0}, {720, 1280}, color);
+    auto* rt = static_cast<ui::RectTransform*>(image->GetTransform());
     rt->Stretch();
     rt->SetOffsetMax({0, -140});
+    return image;
 }
 
-void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
-    auto* success = ScreenObject<SuccessMessageUI>(canvas, "SuccessPanel", {ScreenType::GameOverSuccessScreen});
-    Backdrop(success->GetTransform());
+// The success screen's popcorn burst: thrown up out of the ladle one after
+// another, fast at first and slower (the last of 30 about 2.6 s after the
+// first), each shrinking away 2 s after its throw. Built inactive: the
+// success screen's group activates it.
+GameObject* BuildPopcornBurst(Transform* ladle, ui::Image* backdrop) {
+    GameObject* go = Child(ladle, "PopcornBurst", {0, LADLE_WALL + 0.5f, 0});
+    go->SetActive(false);
+    auto* burst = go->AddComponent<RBBasedStylishInstantiator>();
+    burst->Prefab = "BurstPopcorn";
+    burst->ObjectCount = 30;
+    burst->DelayBetweenSpawns = 0.006f;
+    // A popped kernel of 0.05 kg pushed for one 0.02 s step: 11 to 18 m/s up,
+    // up to 7 m/s sideways and a little towards the camera.
+    burst->m_XForceMinMax = {-0.6f, 0.6f};
+    burst->m_YForceMinMax = {0.9f, 1.5f};
+    burst->m_ZForceMinMax = {-0.3f, 0.1f};
+    burst->m_Force = 30.0f;
+    burst->m_Torque = 0.5f;
+    auto* shrink = go->AddComponent<ScaleDownAndDestroy>();
+    shrink->Delay = 2.0f;
+    auto* show = go->AddComponent<SuccessBurst>();
+    show->m_Backdrop = backdrop;
+    return go;
+}
+
+struct SuccessScreen {
+    GameObject* panel = nullptr;
+    GameObject* burst = nullptr;
+};
+
+SuccessScreen BuildSuccessScreen(Transform* canvas) {
+    auto* success = ScreenPanel(canvas, "SuccessPanel")->GetGameObject()->AddComponent<SuccessMessageUI>();
+    ui::Image* backdrop = Backdrop(success->GetTransform());
     success->m_MessageTM = Label(success->GetTransform(), "Message", "AMAZING!", {0.5f, 0.5f}, {0, 360}, {700, 130}, 90,
                                  {1, 0.9f, 0.3f});
     success->m_Appreciations = {"AMAZING!", "POPTASTIC!", "SO CRUNCHY!", "GREAT JOB!", "KERNEL MASTER!"};
@@ -230,7 +278,6 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
     effect->m_CoinPrefab = "UiCoin";
     effect->m_SourceTarget = meter->m_CoinValue->GetTransform();
     meter->m_CoinCollectEffect = effect;
-    (void)coinIcon;
 
     ui::Button* claim = TextButton(s, "ClaimButton", "CLAIM", {0.5f, 0.5f}, {0, -250}, {420, 110}, {0.2f, 0.75f, 0.3f, 1}, 48);
     ui::Button* noThanks = TextButton(s, "NoThanksButton", "No thanks", {0.5f, 0.5f}, {0, -370}, {300, 70},
@@ -247,11 +294,13 @@ void BuildSuccessScreen(Transform* canvas, Transform* coinIcon) {
     next->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
     auto* coins = success->GetGameObject()->AddComponent<LevelCoins>();
     coins->m_Meter = meter;
+    GameObject* ladle = GameObject::Find("Laddle");
+    return {success->GetGameObject(), ladle ? BuildPopcornBurst(ladle->GetTransform(), backdrop) : nullptr};
 }
 
-void BuildFailScreen(Transform* canvas) {
-    auto* fail = ScreenObject<SimpleUI>(canvas, "FailPanel", {ScreenType::GameOverFailScreen});
-    Backdrop(fail->GetTransform(), {0.08f, 0.08f, 0.08f, 0.6f});
+GameObject* BuildFailScreen(Transform* canvas) {
+    ui::RectTransform* fail = ScreenPanel(canvas, "FailPanel");
+    Backdrop(fail, {0.08f, 0.08f, 0.08f, 0.6f});
     Label(fail->GetTransform(), "Message", "NOT ENOUGH POPCORN!", {0.5f, 0.5f}, {0, 300}, {700, 120}, 60, {1, 0.4f, 0.35f});
     auto* report = fail->GetGameObject()->AddComponent<FailReport>();
     report->m_Text = Label(fail->GetTransform(), "TrayCount", "", {0.5f, 0.5f}, {0, 150}, {700, 100}, 32, Color::White(),
@@ -260,6 +309,17 @@ void BuildFailScreen(Transform* canvas) {
     ui::Button* retry = TextButton(fail->GetTransform(), "RetryButton", "RETRY", {0.5f, 0.5f}, {0, -250}, {420, 110},
                                    {0.95f, 0.45f, 0.1f, 1}, 48);
     retry->GetGameObject()->AddComponent<OnButtonClickLoadScene>();
+    return fail->GetGameObject();
+}
+
+// One group per canvas screen, filed with the UI manager for that screen.
+void AddScreenGroup(Transform* canvas, std::string name, ScreenType screen, std::vector<GameObject*> members) {
+    auto* group = ScreenObject<ScreenGroup>(canvas, std::move(name), {screen});
+    for (GameObject* go : members) {
+        if (!go) continue;
+        go->SetActive(false);  // until the screen first shows
+        group->m_Group.emplace_back(go);
+    }
 }
 
 } // namespace
@@ -330,10 +390,17 @@ void BuildGame(Scene&) {
 
     Hud hud = BuildHud();
     BuildLevelShopAndSettings(hud.canvas->GetTransform());
-    BuildSuccessScreen(hud.canvas->GetTransform(), nullptr);
-    BuildFailScreen(hud.canvas->GetTransform());
-    AddLevelExtras(hud.canvas->GetTransform());
+    Transform* canvas = hud.canvas->GetTransform();
+    SuccessScreen success = BuildSuccessScreen(canvas);
+    GameObject* failPanel = BuildFailScreen(canvas);
+    AddLevelExtras(canvas);  // finds the panels by name, so before they are hidden
     BuildSimulatedAdCanvas();
+    // Each screen's panel (and the success screen's burst) comes and goes
+    // with its screen.
+    AddScreenGroup(canvas, "StartGroup", ScreenType::StartScreen, {hud.startPanel});
+    AddScreenGroup(canvas, "GameGroup", ScreenType::GameScreen, {hud.gamePanel});
+    AddScreenGroup(canvas, "SuccessGroup", ScreenType::GameOverSuccessScreen, {success.panel, success.burst});
+    AddScreenGroup(canvas, "FailGroup", ScreenType::GameOverFailScreen, {failPanel});
 
     auto* binder = hud.canvas->AddComponent<HudBinder>();
     binder->m_CanvasParent = hud.canvas->GetTransform();
@@ -367,8 +434,13 @@ void BuildGame(Scene&) {
                            SpriteAt("sprites/emoji_dizzy.png")};
     master->m_BadMsg = {"OUCH!", "HEY!", "WHOOPS!"};
     Ref<CornMaster> m = master;
-    hud.startButton->OnClick().Add([m] { if (m) m->Activate(); });
-    if (auto* panel = hud.startButton->GetGameObject()->GetComponentInParent<GameStartPanelUI>()) {
+    // The start button starts the level (a press on a control does not; see CornMaster).
+    hud.startButton->OnClick().Add([m] {
+        if (!m) return;
+        m->started = true;
+        m->Activate();
+    });
+    if (auto* panel = hud.startPanel->GetComponent<GameStartPanelUI>()) {
         Ref<GameStartPanelUI> p = panel;
         hud.startButton->OnClick().Add([p] { if (p) p->HandleBtnClick(); });
     }

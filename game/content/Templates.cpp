@@ -12,6 +12,8 @@
 #include "game/content/Build.h"
 #include "game/popcorn/Corn.h"
 #include "game/popcorn/Finish.h"
+#include "game/popcorn/KernelPopEffect.h"
+#include "game/popcorn/OilSurface.h"
 #include "game/popcorn/RefillHelper.h"
 #include "game/popcorn/Tray.h"
 #include "zimra/levels/HCLevelObject.h"
@@ -50,6 +52,7 @@ void Kernel(GameObject& root) {
     corn->debuffForce = 1.5f;
     corn->maxCol = POPPED_RADIUS;
     corn->test = true;
+    root.AddComponent<KernelPopEffect>();
 }
 
 // A segment: the station's root carries an HCLevelObject.
@@ -67,7 +70,9 @@ void OilZone(GameObject& root, float length) {
     VisualBox(t, "Pan", {9.0f, 0.4f, length}, {0, -1.2f, length / 2}, "Pan");
     VisualBox(t, "Oil", {8.4f, 1.2f, length - 0.4f}, {0, -0.4f, length / 2}, "Oil");
     // Kernels heat while in this volume: only a dipped ladle reaches it.
-    BoxCollider(t, "DeepFry", {8.0f, 2.2f, length}, {0, 0.1f, length / 2}, true, Tag(Bindings::Tags::DeepFry));
+    GameObject* fry =
+        BoxCollider(t, "DeepFry", {8.0f, 2.2f, length}, {0, 0.1f, length / 2}, true, Tag(Bindings::Tags::DeepFry));
+    fry->AddComponent<OilSurface>()->m_SurfaceHeight = 0.1f;  // the oil's top, 0.2 above the zone's origin
 }
 
 void Burner(GameObject& root) { VisualCylinder(root.GetTransform(), "Flame", 0.5f, 0.2f, {0, -1.5f, 0}, "Gate"); }
@@ -181,6 +186,7 @@ void RegisterTemplates() {
         Prefabs::Register("Refill" + std::to_string(n), [n](GameObject& g) { Refill(g, n); });
     for (int n = 25; n <= 1500; n += 25)
         Prefabs::Register("Tray" + std::to_string(n), [n](GameObject& g) { TrayStation(g, n); });
+    RegisterEffectTemplates();
 }
 
 } // namespace Popcorn::Content

@@ -7,6 +7,8 @@
 //   "Tray<N>"          a tray needing N popped kernels, N in 25..1500 by 25
 //   "Finish"           the finish line
 //   "Burner"           decoration under oil zones (an ObjectDB entry)
+//   "OilSplashBurst", "KernelSplash", "PopPuff"   one-shot particle effects
+//   "BurstPopcorn"     a physical popped kernel for the success screen's burst
 // Stations are level segments (they carry an HCLevelObject), placed by the
 // level configuration with their contact edge at their position: they reach
 // the ladle as the conveyor carries that edge to it.
@@ -17,5 +19,7 @@ inline constexpr float KERNEL_RADIUS = 0.12f;
 inline constexpr float POPPED_RADIUS = 0.22f;
 
 void RegisterTemplates();
+// The effect templates above (RegisterTemplates registers them too).
+void RegisterEffectTemplates();
 
 } // namespace Popcorn::Content

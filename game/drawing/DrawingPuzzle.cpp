@@ -6,6 +6,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/Time.h"
 #include "zimra/sdk/CurrencyManager.h"
+#include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 
 using namespace engine;
@@ -14,10 +15,35 @@ namespace Popcorn::Drawing {
 
 DrawingPuzzle* DrawingPuzzle::Instance() { return FindObjectOfType<DrawingPuzzle>(); }
 
+namespace {
+Zimra::Tech::DBManager* Store() {
+    auto* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    return sdk ? sdk->GetManager<Zimra::Tech::DBManager>() : nullptr;
+}
+} // namespace
+
+int DrawingPuzzle::StoredPuzzle() const {
+    Zimra::Tech::DBManager* db = Store();
+    if (!db || !db->IsInitialized()) return 0;
+    const int stored = db->GetPayload(DB_KEY, Payload{}).ReachedPuzzle;
+    if (stored >= 0 && stored < PuzzleCount()) return stored;
+    // A shorter puzzle list than the one the progress was made on.
+    Log::Warning("DrawingPuzzle: the stored puzzle " + std::to_string(stored + 1) + " (" + std::string(DB_KEY) +
+                 ") is not in the list of " + std::to_string(PuzzleCount()) + "; starting at puzzle 1");
+    return 0;
+}
+
+void DrawingPuzzle::StorePuzzle(int index, bool commit) const {
+    Zimra::Tech::DBManager* db = Store();
+    if (!db || !db->IsInitialized()) return;
+    db->SetPayload(DB_KEY, Payload{index});
+    if (commit) db->CommitDB();
+}
+
 void DrawingPuzzle::Start() {
     if (!m_Board) throw std::runtime_error("DrawingPuzzle: m_Board is not set");
     if (!m_Puzzles || m_Puzzles->Puzzles.empty()) throw std::runtime_error("DrawingPuzzle: no puzzles");
-    LoadPuzzle(m_Index);
+    LoadPuzzle(StoredPuzzle());
 }
 
 void DrawingPuzzle::OnDestroy() { m_Kernels.clear(); }
@@ -51,6 +77,7 @@ void DrawingPuzzle::LoadPuzzle(int index) {
     if (!m_Bowl) throw std::runtime_error("DrawingPuzzle: the template \"DrawingBowl\" has no BowlCounter");
     if (m_Title) m_Title->SetText("PUZZLE " + std::to_string(m_Index + 1) + ": " + config.title);
     m_Paid = false;
+    StorePuzzle(m_Index, false);
     SetState(State::Drawing);
 }
 
@@ -122,6 +149,8 @@ void DrawingPuzzle::Update() {
             auto* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
             if (auto* coins = sdk ? sdk->GetManager<Zimra::Tech::CurrencyManager>() : nullptr)
                 coins->IncrementCurrencyCountBy(Zimra::Tech::Bindings::Currency::Coin, config.coins);
+            // Solved is progress: a new session opens the next puzzle, whatever happens now.
+            StorePuzzle((m_Index + 1) % PuzzleCount(), true);
         }
         Log::Info("Drawing puzzle " + std::to_string(m_Index + 1) + " solved: " + std::to_string(Delivered()) + "/" +
                   std::to_string(config.required));

@@ -7,10 +7,16 @@
 // CLEAR removes every tube, UNDO the last one; RETRY drops again with the
 // tubes kept; NEXT opens the next puzzle (after the last, the first again).
 //
+// The puzzle on the board is kept in the stored data (the next one once it
+// is solved), so a new session opens where the player left off.
+//
 // The puzzle's walls, bowl and kernels come from the templates "DrawingWall",
 // "DrawingBowl" and "DrawingKernel" (registered by the scene).
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +34,13 @@ public:
     enum class State { Drawing, Dropping, Solved, Failed };
     static constexpr float SETTLE_SECONDS = 5.0f;
     static constexpr float KILL_Y = -12.0f;
+
+    struct Payload {
+        int ReachedPuzzle = 0;  // index into the puzzle list
+        static constexpr std::string_view SAVE_TYPE_TAG = "DrawingPuzzle.Payload";
+        NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Payload, ReachedPuzzle)
+    };
+    static constexpr std::string_view DB_KEY = "DRAWING_PUZZLE_PAYLOAD_KEY";
 
     // Authored.
     engine::Ref<Zimra::Tech::DrawingBoard> m_Board;
@@ -64,6 +77,8 @@ private:
     void SetState(State state);
     void RemoveKernels();
     void ShowStatus();
+    int StoredPuzzle() const;
+    void StorePuzzle(int index, bool commit) const;
 
     State m_State = State::Drawing;
     int m_Index = 0;

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/GameSounds.h"
+#include "game/popcorn/KernelPopEffect.h"
 #include "zimra/sdk/ZimraSDK.h"
 
 using namespace engine;
@@ -84,6 +85,7 @@ void Corn::Pop() {
     pop = true;
     if (haptics) haptics->PlayHaptic(HapticKind::LightImpact);
     Sfx::Pop();
+    if (auto* fx = GetComponent<KernelPopEffect>()) fx->Popped();
     if (cornCol) cornCol->SetRadius(maxCol);
     if (popcorn) Tween::Scale(popcorn->GetTransform(), 1.0f, 0.25f);
     if (kernel) Tween::Scale(kernel->GetTransform(), 0.0f, 0.25f);

@@ -31,6 +31,8 @@ constexpr double TIP_END = TIP_START + TIP_LENGTH, BACK_START = TIP_END + HOLD, 
                  RETURN_END = BACK_END + RETURN_LENGTH;
 constexpr double STEP_EPSILON = 1e-5;  // step lengths add up in float
 constexpr float TIP_DEGREES = 115.0f;
+// A press on a control (SHOP, LEADERBOARD, MODES) is the control's, not the level's start.
+bool StartPress() { return Input::GetMouseButtonDown(0) && !Input::IsPointerOverGui(Input::MousePosition()); }
 } // namespace
 
 void CornMaster::Awake() {
@@ -116,7 +118,7 @@ void CornMaster::Update() {
     if (m_Camzoom && m_Cam)
         m_Cam->Framing().cameraDistance = m_MaxZoom + (m_MinZoom - m_MaxZoom) * Mathf::Clamp01(laddleDipTimer);
     if (m_LastStepFrame != Time::frameCount()) {
-        m_PendingPress |= Input::GetMouseButtonDown(0);
+        m_PendingPress |= StartPress();
         m_PendingRelease |= Input::GetMouseButtonUp(0);
     }
 }
@@ -132,7 +134,7 @@ void CornMaster::SetLadlePosition(const Vector3& p) {
 
 void CornMaster::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
-    const bool pressed = Input::GetMouseButtonDown(0) || m_PendingPress;
+    const bool pressed = StartPress() || m_PendingPress;
     const bool released = Input::GetMouseButtonUp(0) || m_PendingRelease;
     m_PendingPress = m_PendingRelease = false;
     m_LastStepFrame = Time::frameCount();

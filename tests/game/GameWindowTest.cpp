@@ -5,87 +5,28 @@
 // Skipped, saying why, only when no X server can be started here.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "engine/assets/Image.h"
-#include "support/ChildProcess.h"
+#include "support/WindowShot.h"
 
 using namespace testsupport;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-bool Near(engine::Color32 c, Rgb want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-}
-
-class GameWindow : public ::testing::Test {
+class GameWindow : public WindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        s_Display = std::make_unique<VirtualDisplay>();
-        s_Display->Start(s_Why);
-    }
-    static void TearDownTestSuite() { s_Display.reset(); }
-    void SetUp() override {
-        if (!s_Why.empty()) GTEST_SKIP() << "no X server can be started: " << s_Why;
-    }
-
     // Runs the game on our display with a fresh save; the last frame's picture.
     // `log`, when given, receives what the program wrote to standard error.
     static std::unique_ptr<engine::Image> Shot(const std::vector<std::string>& extra, std::string* log = nullptr) {
-        std::string tag = std::to_string(getpid()) + "-" + std::to_string(s_Runs++);
-        fs::path shot = fs::temp_directory_path() / ("popcorn-game-" + tag + ".png");
-        fs::path data = fs::temp_directory_path() / ("popcorn-game-data-" + tag);
-        fs::path errors = fs::temp_directory_path() / ("popcorn-game-" + tag + ".log");
-        fs::remove_all(data);
-        // Mesa's software renderer leaks inside the driver under the sanitizers.
-        auto env = EnvironmentWith({{"DISPLAY", s_Display->Name().c_str()},
-                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                    {"SDL_VIDEODRIVER", nullptr},
-                                    {"ASAN_OPTIONS", "detect_leaks=0"}});
-        std::vector<std::string> args{POPCORN_BINARY, "--width", "720", "--height", "1280", "--fixed-step",
-                                      "--seed", "3", "--screenshot", shot.string(), "--data-dir", data.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        auto pid = Spawn(args, env, &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        int exit = pid ? WaitFor(*pid, std::chrono::seconds(240)) : -2;
-        {
-            std::ifstream in(errors);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (log) *log = text;
-            if (exit != 0) std::fputs(text.c_str(), stderr);
-        }
-        fs::remove(errors);
-        EXPECT_EQ(exit, 0) << "popcorn did not finish cleanly";
-        std::unique_ptr<engine::Image> image;
-        if (exit == 0) image = std::make_unique<engine::Image>(engine::Image::LoadFile(shot));
-        fs::remove(shot);
-        fs::remove_all(data);
-        return image;
+        ShotOptions options;
+        options.log = log;
+        return ShootPopcorn(POPCORN_BINARY, "popcorn-game", extra, options);
     }
-    // Pixels near a colour inside a rectangle (bottom-left origin).
     static int Count(const engine::Image& img, int x0, int y0, int x1, int y1, Rgb want, int tolerance) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += Near(img.GetPixel(x, y), want, tolerance) ? 1 : 0;
-        return n;
+        return CountNear(img, x0, y0, x1, y1, want, tolerance);
     }
-
-    static inline std::unique_ptr<VirtualDisplay> s_Display;
-    static inline std::string s_Why;
-    static inline int s_Runs = 0;
 };
 
 constexpr Rgb ORANGE_BUTTON{242, 115, 26};

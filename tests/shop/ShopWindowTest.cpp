@@ -8,71 +8,28 @@
 #include <memory>
 
 #include "engine/assets/Image.h"
-#include "support/ChildProcess.h"
+#include "support/WindowShot.h"
 
 using namespace testsupport;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class ShopWindow : public ::testing::Test {
+class ShopWindow : public WindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        s_Display = std::make_unique<VirtualDisplay>();
-        s_Display->Start(s_Why);
-    }
-    static void TearDownTestSuite() { s_Display.reset(); }
-    void SetUp() override {
-        if (!s_Why.empty()) GTEST_SKIP() << "no X server can be started: " << s_Why;
-    }
-
     // Runs the game with the given stored preferences; the last frame's picture.
     static std::unique_ptr<engine::Image> Shot(const std::vector<std::string>& extra, const std::string& prefs = "") {
-        std::string tag = std::to_string(getpid()) + "-" + std::to_string(s_Runs++);
-        fs::path shot = fs::temp_directory_path() / ("popcorn-shop-" + tag + ".png");
-        fs::path data = fs::temp_directory_path() / ("popcorn-shop-data-" + tag);
-        fs::remove_all(data);
-        fs::create_directories(data);
-        if (!prefs.empty()) std::ofstream(data / "prefs.json") << prefs;
-        auto env = EnvironmentWith({{"DISPLAY", s_Display->Name().c_str()},
-                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                    {"SDL_VIDEODRIVER", nullptr},
-                                    {"SDL_AUDIODRIVER", "dummy"},
-                                    {"ASAN_OPTIONS", "detect_leaks=0"}});
-        std::vector<std::string> args{POPCORN_BINARY, "--width", "720", "--height", "1280", "--fixed-step",
-                                      "--seed", "3", "--screenshot", shot.string(), "--data-dir", data.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto pid = Spawn(args, env);
-        int exit = pid ? WaitFor(*pid, std::chrono::seconds(240)) : -2;
-        EXPECT_EQ(exit, 0) << "popcorn did not finish cleanly";
-        std::unique_ptr<engine::Image> image;
-        if (exit == 0) image = std::make_unique<engine::Image>(engine::Image::LoadFile(shot));
-        if (const char* keep = std::getenv("POPCORN_KEEP_SHOTS")) fs::copy_file(shot, fs::path(keep) / shot.filename());
-        fs::remove(shot);
-        fs::remove_all(data);
-        return image;
+        ShotOptions options;
+        options.env = {{"SDL_AUDIODRIVER", "dummy"}};
+        if (!prefs.empty()) options.prepare = [prefs](const fs::path& data) { std::ofstream(data / "prefs.json") << prefs; };
+        return ShootPopcorn(POPCORN_BINARY, "popcorn-shop", extra, options);
     }
-    // Pixels inside a rectangle (bottom-left origin) for which `test` holds.
     template <class Test>
     static int Count(const engine::Image& img, int x0, int y0, int x1, int y1, Test test) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += test(img.GetPixel(x, y)) ? 1 : 0;
-        return n;
+        return CountIf(img, x0, y0, x1, y1, test);
     }
     static auto Near(Rgb want, int tolerance) {
-        return [=](engine::Color32 c) {
-            return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-                   std::abs(c.b - want.b) <= tolerance;
-        };
+        return [=](engine::Color32 c) { return testsupport::Near(c, want, tolerance); };
     }
-
-    static inline std::unique_ptr<VirtualDisplay> s_Display;
-    static inline std::string s_Why;
-    static inline int s_Runs = 0;
 };
 
 constexpr Rgb TAB{77, 51, 115};

@@ -12,29 +12,15 @@ using namespace testsupport;
 
 namespace {
 
-class ExtrasWindow : public ::testing::Test {
+class ExtrasWindow : public WindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        s_Display = std::make_unique<VirtualDisplay>();
-        s_Display->Start(s_Why);
-    }
-    static void TearDownTestSuite() { s_Display.reset(); }
-    void SetUp() override {
-        if (!s_Why.empty()) GTEST_SKIP() << "no X server can be started: " << s_Why;
-    }
-
     static std::unique_ptr<engine::Image> Shot(const std::string& scene) {
-        const std::string tag = std::to_string(getpid()) + "-" + scene;
-        const fs::path shot = fs::temp_directory_path() / ("popcorn-extras-" + tag + ".png");
-        const fs::path data = fs::temp_directory_path() / ("popcorn-extras-data-" + tag);
-        return ShootInWindow(*s_Display, {SHOT_TOOL, scene, shot.string(), data.string()}, shot, data);
+        auto [shot, data] = RunPaths("popcorn-extras-" + scene);
+        return ShootInWindow(Display(), {SHOT_TOOL, scene, shot.string(), data.string()}, shot, data);
     }
     static int Count(const engine::Image& img, int x0, int y0, int x1, int y1, Rgb want, int tolerance) {
         return CountNear(img, x0, y0, x1, y1, want, tolerance);
     }
-
-    static inline std::unique_ptr<VirtualDisplay> s_Display;
-    static inline std::string s_Why;
 };
 
 constexpr Rgb SKIN{255, 214, 170};
