@@ -278,8 +278,11 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
         const int cs = m_Crowd.collider[size_t(i)];
         if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) return;
         const ColliderEntry& c = m_Colliders[size_t(cs)];
-        ShapeRef cr{&c.dims, c.shape, btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)])),
-                    nullptr};
+        // A sphere's turn does not change what it overlaps.
+        const btTransform pose = c.dims.kind == ShapeDesc::SPHERE
+                                     ? btTransform(btMatrix3x3::getIdentity(), ToBt(m_Crowd.position[size_t(i)]))
+                                     : btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)]));
+        ShapeRef cr{&c.dims, c.shape, pose, nullptr};
         if (Overlaps(tr, cr)) MarkTriggerHit(ts, cs);
     });
 }
