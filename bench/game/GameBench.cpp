@@ -363,8 +363,10 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
 
 // The program itself, as a player starts it: `popcorn --headless --frames 1`
 // from exec to its exit after the first frame (the exit is a few tenths of a
-// millisecond of that). The median of seven runs, on a fresh data folder.
-double HeadlessFirstFrameMs(const char* program) {
+// millisecond of that), or with `--help` only: loading the program and its
+// libraries, which is most of the first. The median of seven runs, on a fresh
+// data folder.
+double ProgramMs(const char* program, bool firstFrame) {
     char folder[] = "/tmp/popcorn-bench-XXXXXX";
     if (!mkdtemp(folder)) return -1;
     std::vector<double> runs;
@@ -373,8 +375,10 @@ double HeadlessFirstFrameMs(const char* program) {
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        char* args[] = {const_cast<char*>("popcorn"), const_cast<char*>("--headless"), const_cast<char*>("--frames"),
-                        const_cast<char*>("1"), const_cast<char*>("--data-dir"), folder, nullptr};
+        char* frameArgs[] = {const_cast<char*>("popcorn"), const_cast<char*>("--headless"), const_cast<char*>("--frames"),
+                             const_cast<char*>("1"), const_cast<char*>("--data-dir"), folder, nullptr};
+        char* helpArgs[] = {const_cast<char*>("popcorn"), const_cast<char*>("--help"), nullptr};
+        char** args = firstFrame ? frameArgs : helpArgs;
         auto t0 = Clock::now();
         pid_t pid = 0;
         const int failed = posix_spawn(&pid, program, &quiet, nullptr, args, environ);
@@ -423,10 +427,12 @@ int main(int argc, char** argv) {
     }
 
 #ifdef POPCORN_PROGRAM
-    if (double ms = HeadlessFirstFrameMs(POPCORN_PROGRAM); ms >= 0)
+    if (double ms = ProgramMs(POPCORN_PROGRAM, true); ms >= 0) {
         Print("popcorn_headless_first_frame_ms", ms, "ms", "%.1f");
-    else
+        Print("popcorn_help_ms", ProgramMs(POPCORN_PROGRAM, false), "ms", "%.1f");
+    } else {
         std::printf("# popcorn --headless did not run: %s\n", POPCORN_PROGRAM);
+    }
 #endif
 
     // A 5,000-kernel level on the crowd solver: from nothing to its first

@@ -44,6 +44,7 @@ void Corn::Start() {
         cornRB->SetDrag(drag * massX);
     }
     if (test) Activate();
+    m_Transform = GetTransform();
     m_Ready = true;
 }
 

@@ -57,6 +57,7 @@ private:
 
     StepTimer m_ColliderOff, m_ColliderOn;  // a debuff's collider switches
     int m_SystemIndex = -1;                 // in CornSystem's array
+    engine::Transform* m_Transform = nullptr;  // its object's, kept for the system's pass
     bool m_Ready = false;                   // started and not dying: stepped
 
     Zimra::Tech::EventManager* eventManager = nullptr;

@@ -80,8 +80,15 @@ void CornSystem::Pass(F&& f) {
         ~Done() { --s->m_Passing; }
     } done{this};
     const size_t n = m_Corns.size();  // kernels that join during the pass wait for the next
-    for (size_t i = 0; i < n; ++i)
+    // Kernels and their transforms lie all over the heap: ask for the ones a
+    // few places ahead while this one runs.
+    constexpr size_t AHEAD = 8;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + AHEAD < n && m_Corns[i + AHEAD]) __builtin_prefetch(m_Corns[i + AHEAD]);
+        if (i + AHEAD / 2 < n && m_Corns[i + AHEAD / 2] && m_Corns[i + AHEAD / 2]->m_Transform)
+            __builtin_prefetch(m_Corns[i + AHEAD / 2]->m_Transform);
         if (Corn* c = m_Corns[i]) f(*c);
+    }
 }
 
 void CornSystem::SetHeatingTimes(float minTime, float maxTime) {
@@ -111,7 +118,7 @@ void CornSystem::Step(Corn& c, float dt) {
         if (!c.m_Ready) return;
         if (c.m_ColliderOff.Tick(dt) && c.cornCol) c.cornCol->SetEnabled(false);
         if (c.m_ColliderOn.Tick(dt) && c.cornCol) c.cornCol->SetEnabled(true);
-        if (c.GetTransform()->Position().y <= c.killY) {
+        if (c.m_Transform->Position().y <= c.killY) {
             c.activated = false;
             c.activated2 = false;
             c.m_Ready = false;  // destroyed at the end of the frame
