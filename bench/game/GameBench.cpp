@@ -479,8 +479,14 @@ int main(int argc, char** argv) {
         o.level = 1;
         o.bot = Autopilot::Style::Skilled;
         o.crowdSolver = true;
+        const double cpu0 = CpuMs();
         LevelReport r = RunLevel(o);
+        const double cpuSeconds = (CpuMs() - cpu0) / 1000.0;
         Print("level1_720_kernels_sim_seconds_per_wall_second", double(r.simSeconds) / r.wallSeconds, "x", "%.2f");
+        // The same in the thread's CPU time: on a shared machine the wall clock
+        // also counts the time others hold the core.
+        Print("level1_720_kernels_sim_seconds_per_cpu_second", cpuSeconds > 0 ? double(r.simSeconds) / cpuSeconds : 0,
+              "x", "%.2f");
         std::printf("# level 1: %s, %.1f s simulated in %.2f s\n", r.result.c_str(), r.simSeconds, r.wallSeconds);
     }
 
