@@ -1,9 +1,12 @@
 // Figures of the whole game headless, printed as "name: value unit" lines:
 //  - frame cost of a popcorn level (physics, gameplay, tweens, UI layout; no
-//    drawing) with 720, 2,160 and 5,000 kernels, with the kernels on the
-//    crowd solver (frame_ms_N, against the crowd solver's own step in the same
-//    frames) and on Bullet (frame_bullet_ms_N, against raw Bullet stepping
-//    copies of the same bodies in the same run);
+//    drawing) with 720, 2,160 and 5,000 kernels, interleaved: the crowd
+//    solver's own step in the game's frames (frame_crowd_step_ms_N), raw
+//    Bullet stepping copies of the same bodies between them
+//    (frame_raw_bullet_step_ms_N) and the whole frame (frame_ms_N); then with
+//    the kernels on Bullet
+//    (frame_bullet_ms_N, against raw Bullet copies in that run);
+//  - `popcorn --headless` from its start to the end of its first frame;
 //  - simulated seconds per wall second for the whole of level 1 (720
 //    kernels, the skilled bot); the game runs on one thread;
 //  - start-up to the first frame of level 1, and to the first frame of play
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -32,12 +36,17 @@
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/SweptDynamicsWorld.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/sim/LevelRun.h"
@@ -193,6 +202,40 @@ struct RawWorld {
         bodies.push_back(std::move(b));
         return &r;
     }
+
+    // A kernel stepped by the crowd solver, as Bullet would carry it with the
+    // layer's tuning (sleep thresholds, swept sphere of a continuous body,
+    // drag as damping, the layer matrix as filter).
+    btRigidBody* AddSphere(const Rigidbody& rb, const SphereCollider& col) {
+        const PhysicsSettings s = Physics::Settings();
+        auto shape = std::make_unique<btSphereShape>(col.Radius());
+        btVector3 inertia(0, 0, 0);
+        shape->calculateLocalInertia(rb.Mass(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo ci(rb.Mass(), nullptr, shape.get(), inertia);
+        const Vector3 p = rb.Position();
+        const Quaternion q = rb.Rotation();
+        ci.m_startWorldTransform = btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
+        ci.m_friction = col.Friction();
+        ci.m_restitution = col.Bounciness();
+        shapes.push_back(std::move(shape));
+        RawBody b;
+        b.body = std::make_unique<btRigidBody>(ci);
+        btRigidBody& r = *b.body;
+        const Vector3 v = rb.Velocity(), w = rb.AngularVelocity();
+        r.setLinearVelocity(btVector3(v.x, v.y, v.z));
+        r.setAngularVelocity(btVector3(w.x, w.y, w.z));
+        r.setSleepingThresholds(s.sleepLinearVelocity, s.sleepAngularVelocity);
+        r.setCcdMotionThreshold(0.5f * col.Radius());
+        r.setCcdSweptSphereRadius(0.8f * col.Radius());
+        r.setDamping(1.0f - std::exp(-rb.Drag()), 1.0f - std::exp(-rb.AngularDrag()));
+        const int layer = rb.GetGameObject()->GetLayer() & 31;
+        int mask = 0;
+        for (int l = 0; l < 32; ++l)
+            if (!Physics::GetIgnoreLayerCollision(layer, l)) mask |= 1 << l;
+        world->addRigidBody(&r, 1 << layer, mask);
+        bodies.push_back(std::move(b));
+        return &r;
+    }
 };
 
 // ------------------------------------------------------------------ frame cost
@@ -204,12 +247,14 @@ struct FrameCost {
     // crowd solver's, trigger detection, contact callbacks (the callbacks run
     // gameplay).
     double physicsMs = 0, bulletMs = 0, crowdMs = 0, triggersMs = 0, callbacksMs = 0;
+    double syncMs = 0, writeBackMs = 0, contactsMs = 0;
     int bodies = 0, kinematic = 0, crowd = 0;
 };
 
 // Raw copies of the game's spheres, kept at the game's size and mass.
 struct SphereCopy {
     Ref<Rigidbody> game;
+    Ref<SphereCollider> collider;  // crowd members: the size to follow
     btRigidBody* raw = nullptr;
 };
 
@@ -229,10 +274,15 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
     std::vector<SphereCopy> spheres;
     for (Rigidbody* rb : FindObjectsOfType<Rigidbody>()) {
         const btRigidBody* src = pw.BulletBody(rb);
+        if (!src && pw.CrowdIndex(rb) >= 0) {
+            if (auto* col = rb->GetComponent<SphereCollider>())
+                spheres.push_back({Ref<Rigidbody>(rb), Ref<SphereCollider>(col), raw.AddSphere(*rb, *col)});
+            continue;
+        }
         if (!src || !src->isInWorld()) continue;
         btRigidBody* copy = raw.Add(*src, *rb);
         if (src->isKinematicObject()) kinematic.push_back({rb, copy});
-        else if (copy->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) spheres.push_back({Ref<Rigidbody>(rb), copy});
+        else if (copy->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) spheres.push_back({Ref<Rigidbody>(rb), {}, copy});
     }
     out.bodies = int(raw.bodies.size());
     out.kinematic = int(kinematic.size());
@@ -260,6 +310,17 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
         }
         // Kernels that popped this frame widen in the copy too.
         for (SphereCopy& c : spheres) {
+            if (c.collider) {
+                auto* to = static_cast<btSphereShape*>(c.raw->getCollisionShape());
+                if (!c.game || to->getRadius() == c.collider->Radius()) continue;
+                to->setUnscaledRadius(c.collider->Radius());
+                btVector3 inertia(0, 0, 0);
+                to->calculateLocalInertia(c.game->Mass(), inertia);
+                c.raw->setMassProps(c.game->Mass(), inertia);
+                c.raw->updateInertiaTensor();
+                if (c.raw->getBroadphaseHandle()) raw.world->updateSingleAabb(c.raw);
+                continue;
+            }
             const btRigidBody* src = c.game ? pw.BulletBody(c.game.Get()) : nullptr;
             if (!src || src->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) continue;
             auto* from = static_cast<const btSphereShape*>(src->getCollisionShape());
@@ -289,12 +350,48 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
                      before.writeBackMs - before.triggersMs - before.contactsMs - before.callbacksMs) /
                     n;
     out.triggersMs = (after.triggersMs - before.triggersMs) / n;
+    out.syncMs = (after.syncMs - before.syncMs) / n;
+    out.writeBackMs = (after.writeBackMs - before.writeBackMs) / n;
+    out.contactsMs = (after.contactsMs - before.contactsMs) / n;
     out.callbacksMs = (after.callbacksMs - before.callbacksMs) / n;
     out.gameMean = Mean(game);
     out.gameMedian = Median(game);
     out.rawMean = Mean(steps);
     out.rawMedian = Median(steps);
     return out;
+}
+
+// The program itself, as a player starts it: `popcorn --headless --frames 1`
+// from exec to its exit after the first frame (the exit is a few tenths of a
+// millisecond of that), or with `--help` only: loading the program and its
+// libraries, which is most of the first. The median of seven runs, on a fresh
+// data folder.
+double ProgramMs(const char* program, bool firstFrame) {
+    char folder[] = "/tmp/popcorn-bench-XXXXXX";
+    if (!mkdtemp(folder)) return -1;
+    std::vector<double> runs;
+    for (int i = 0; i < 7; ++i) {
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        char* frameArgs[] = {const_cast<char*>("popcorn"), const_cast<char*>("--headless"), const_cast<char*>("--frames"),
+                             const_cast<char*>("1"), const_cast<char*>("--data-dir"), folder, nullptr};
+        char* helpArgs[] = {const_cast<char*>("popcorn"), const_cast<char*>("--help"), nullptr};
+        char** args = firstFrame ? frameArgs : helpArgs;
+        auto t0 = Clock::now();
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, program, &quiet, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (failed) break;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) break;
+        runs.push_back(Ms(t0, Clock::now()));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return runs.size() == 7 ? Median(runs) : -1;
 }
 
 } // namespace
@@ -328,6 +425,15 @@ int main(int argc, char** argv) {
         }
         Print("startup_to_first_frame_level1_warm", Median(warm), "ms", "%.1f");
     }
+
+#ifdef POPCORN_PROGRAM
+    if (double ms = ProgramMs(POPCORN_PROGRAM, true); ms >= 0) {
+        Print("popcorn_headless_first_frame_ms", ms, "ms", "%.1f");
+        Print("popcorn_help_ms", ProgramMs(POPCORN_PROGRAM, false), "ms", "%.1f");
+    } else {
+        std::printf("# popcorn --headless did not run: %s\n", POPCORN_PROGRAM);
+    }
+#endif
 
     // A 5,000-kernel level on the crowd solver: from nothing to its first
     // frame of play (the start tap answered), and its peak memory.
@@ -373,15 +479,29 @@ int main(int argc, char** argv) {
         o.level = 1;
         o.bot = Autopilot::Style::Skilled;
         o.crowdSolver = true;
+        const double cpu0 = CpuMs();
         LevelReport r = RunLevel(o);
+        const double cpuSeconds = (CpuMs() - cpu0) / 1000.0;
         Print("level1_720_kernels_sim_seconds_per_wall_second", double(r.simSeconds) / r.wallSeconds, "x", "%.2f");
+        // The same in the thread's CPU time: on a shared machine the wall clock
+        // also counts the time others hold the core.
+        Print("level1_720_kernels_sim_seconds_per_cpu_second", cpuSeconds > 0 ? double(r.simSeconds) / cpuSeconds : 0,
+              "x", "%.2f");
         std::printf("# level 1: %s, %.1f s simulated in %.2f s\n", r.result.c_str(), r.simSeconds, r.wallSeconds);
     }
 
     for (int kernels : {720, 2160, 5000}) {
         const std::string n = std::to_string(kernels);
+        // Kernels on the crowd solver; raw Bullet steps copies of the same
+        // bodies (kernels included) after each frame, so the three figures
+        // come from the same frames on the same machine.
+        // (bench/physics prints crowd_step_ms_N and bullet_step_ms_N of the
+        // bare ladle scene.)
         FrameCost c = MeasureFrames(kernels, true);
         Print("frame_ms_" + n, c.gameMean, "ms");
+        Print("frame_raw_bullet_step_ms_" + n, c.rawMean, "ms");
+        Print("frame_raw_bullet_step_cpu_ms_" + n, c.rawCpuMean, "ms");
+        Print("frame_raw_bullet_vs_crowd_step_cpu_" + n, c.crowdCpuMs > 0 ? c.rawCpuMean / c.crowdCpuMs : 0, "x", "%.2f");
         Print("frame_median_ms_" + n, c.gameMedian, "ms");
         Print("frame_crowd_step_ms_" + n, c.crowdMs, "ms");
         Print("frame_vs_crowd_step_" + n, c.crowdMs > 0 ? c.gameMean / c.crowdMs : 0, "x", "%.2f");
@@ -389,7 +509,11 @@ int main(int argc, char** argv) {
         Print("frame_crowd_step_cpu_ms_" + n, c.crowdCpuMs, "ms");
         Print("frame_vs_crowd_step_cpu_" + n, c.crowdCpuMs > 0 ? c.gameCpuMean / c.crowdCpuMs : 0, "x", "%.2f");
         Print("frame_physics_ms_" + n, c.physicsMs, "ms");
+        Print("frame_physics_sync_ms_" + n, c.syncMs, "ms");
+        Print("frame_physics_bullet_ms_" + n, c.bulletMs, "ms");
+        Print("frame_physics_write_back_ms_" + n, c.writeBackMs, "ms");
         Print("frame_physics_triggers_ms_" + n, c.triggersMs, "ms");
+        Print("frame_physics_contacts_ms_" + n, c.contactsMs, "ms");
         Print("frame_physics_callbacks_ms_" + n, c.callbacksMs, "ms");
         Print("frame_outside_physics_ms_" + n, c.gameMean - c.physicsMs, "ms");
         std::printf("# %d kernels on the crowd solver: %d crowd members, %d Bullet bodies at the first timed frame\n",

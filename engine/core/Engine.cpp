@@ -85,7 +85,17 @@ void Engine::ReportFatalError(const std::string& message) {
 // ---------------------------------------------------------------- hooks
 
 int Engine::AddHook(EnginePhase phase, std::function<void(float)> fn, int order) {
-    auto& list = m_Hooks[size_t(phase)];
+    static constexpr EngineSystem ROWS[] = {EngineSystem::FrameStart, EngineSystem::Physics, EngineSystem::Tweens,
+                                            EngineSystem::Cameras,    EngineSystem::Render,  EngineSystem::FrameEnd};
+    static_assert(std::size(ROWS) == size_t(EnginePhase::Count));
+    return AddHook(ROWS[size_t(phase)], std::move(fn), order);
+}
+
+int Engine::AddHook(EngineSystem row, std::function<void(float)> fn, int order) {
+    if (!SYSTEM_ORDER[size_t(row)].hooks)
+        throw std::invalid_argument(std::string("the engine's row \"") + SYSTEM_ORDER[size_t(row)].name +
+                                    "\" takes no hooks");
+    auto& list = m_Hooks[size_t(row)];
     int id = m_NextHookId++;
     auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
     list.insert(at, Hook{id, order, std::move(fn)});
@@ -98,8 +108,8 @@ void Engine::RemoveHook(int id) {
             if (h.id == id) h.id = 0;
 }
 
-void Engine::RunHooks(EnginePhase phase, float dt) {
-    auto& list = m_Hooks[size_t(phase)];
+void Engine::RunHooks(EngineSystem row, float dt) {
+    auto& list = m_Hooks[size_t(row)];
     bool any = false;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].id == 0) {
@@ -153,32 +163,46 @@ void Engine::Tick(float realDeltaSeconds) {
     t.unscaledTime += unscaled;
     t.realtimeSinceStartup += real;
 
-    m_Input.BeginFrame(unscaled);
-    RunHooks(EnginePhase::FrameStart, t.deltaTime);
-    RunStarts();
-
-    t.fixedAccumulator += t.deltaTime;
-    while (t.fixedDeltaTime > 0 && t.fixedAccumulator >= double(t.fixedDeltaTime) - 1e-6) {
-        t.fixedAccumulator -= t.fixedDeltaTime;
-        t.inFixedStep = true;
-        RunPhase(m_FixedUpdate, [](Component* c) { c->FixedUpdate(); }, "FixedUpdate");
-        RunHooks(EnginePhase::FixedStep, t.fixedDeltaTime);
-        t.fixedTime += t.fixedDeltaTime;
-        t.inFixedStep = false;
+    for (size_t i = 0; i < SYSTEM_ORDER.size(); ++i) {
+        if (!SYSTEM_ORDER[i].fixedStep) {
+            RunSystem(SYSTEM_ORDER[i].system, t.deltaTime);
+            continue;
+        }
+        size_t end = i;
+        while (end < SYSTEM_ORDER.size() && SYSTEM_ORDER[end].fixedStep) ++end;
+        t.fixedAccumulator += t.deltaTime;
+        while (t.fixedDeltaTime > 0 && t.fixedAccumulator >= double(t.fixedDeltaTime) - 1e-6) {
+            t.fixedAccumulator -= t.fixedDeltaTime;
+            t.inFixedStep = true;
+            for (size_t k = i; k < end; ++k) RunSystem(SYSTEM_ORDER[k].system, t.fixedDeltaTime);
+            t.fixedTime += t.fixedDeltaTime;
+            t.inFixedStep = false;
+        }
+        i = end - 1;
     }
+}
 
-    RunStarts();
-    RunPhase(m_Update, [](Component* c) { c->Update(); }, "Update");
-    StepRoutines();
-    StepInvokes();
-    RunHooks(EnginePhase::AfterUpdate, t.deltaTime);
-    RunPhase(m_LateUpdate, [](Component* c) { c->LateUpdate(); }, "LateUpdate");
-    RunHooks(EnginePhase::AfterLateUpdate, t.deltaTime);
-    RunHooks(EnginePhase::Render, t.deltaTime);
-    ProcessDestroys();
-    ProcessSceneLoads();
-    CollectGarbage();
-    RunHooks(EnginePhase::FrameEnd, t.deltaTime);
+void Engine::RunSystem(EngineSystem row, float dt) {
+    switch (row) {
+    case EngineSystem::Input: m_Input.BeginFrame(m_Time.unscaledDeltaTime); break;
+    case EngineSystem::Starts: RunStarts(); break;
+    case EngineSystem::FixedUpdate: RunPhase(m_FixedUpdate, [](Component* c) { c->FixedUpdate(); }, "FixedUpdate"); break;
+    case EngineSystem::Update:
+        RunStarts();
+        RunPhase(m_Update, [](Component* c) { c->Update(); }, "Update");
+        break;
+    case EngineSystem::Routines:
+        StepRoutines();
+        StepInvokes();
+        break;
+    case EngineSystem::LateUpdate: RunPhase(m_LateUpdate, [](Component* c) { c->LateUpdate(); }, "LateUpdate"); break;
+    case EngineSystem::Destroys:
+        ProcessDestroys();
+        ProcessSceneLoads();
+        CollectGarbage();
+        break;
+    default: RunHooks(row, dt); break;
+    }
 }
 
 void Engine::MergePending(PhaseList& list) {

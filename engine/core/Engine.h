@@ -4,22 +4,13 @@
 // one; the static facades (Time, Input, Random, SceneManager, Prefabs,
 // LayerMask, Screen) read the current one.
 //
-// One frame, Tick(realDeltaSeconds):
-//   1. time advances (deltaTime = min(real, maximumDeltaTime) * timeScale)
-//   2. input: queued raw events applied, finger events delivered
-//   3. hooks FrameStart (platform services, UI events)
-//   4. Start of newly active components
-//   5. fixed steps while the accumulator holds fixedDeltaTime:
-//        FixedUpdate, hooks FixedStep (physics step, then contact callbacks)
-//   6. Start of components activated during the fixed steps
-//   7. Update
-//   8. routines resumed, then Invoke calls due
-//   9. hooks AfterUpdate (tweens)
-//  10. LateUpdate
-//  11. hooks AfterLateUpdate (camera brain, UI layout), hooks Render
-//  12. deferred destroys (repeated while callbacks destroy more, at most 16 passes)
-//  13. a pending scene load
-//  14. hooks FrameEnd
+// One frame, Tick(realDeltaSeconds): time advances (deltaTime = min(real,
+// maximumDeltaTime) * timeScale), then the systems run in the order of the
+// table in engine/core/SystemOrder.h: input, platform pump, pointer picking,
+// UI events, starts, the fixed steps (FixedUpdate, physics, contact delivery;
+// while the accumulator holds fixedDeltaTime), Update, routines, navigation,
+// tweens, LateUpdate, cameras, UI layout, render, destroys (repeated while
+// callbacks destroy more, at most 16 passes; then a pending scene load).
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -40,6 +32,8 @@ class GameObject;
 class Component;
 class Transform;
 
+// The older names of hook rows: FrameStart, FixedStep (the physics row),
+// AfterUpdate (tweens), AfterLateUpdate (cameras), Render, FrameEnd.
 enum class EnginePhase { FrameStart, FixedStep, AfterUpdate, AfterLateUpdate, Render, FrameEnd, Count };
 
 class Engine {
@@ -66,7 +60,10 @@ public:
     void ReportFatalError(const std::string& message);
     const std::string& FatalError() const { return m_FatalError; }
 
-    // Systems plug into the frame here; dt is the phase's delta time.
+    // Systems plug into the frame at a row of SYSTEM_ORDER (lower order
+    // first within the row); dt is the frame's delta time, or the fixed step's
+    // in the fixed-step rows.
+    int AddHook(EngineSystem row, std::function<void(float dt)> fn, int order = 0);
     int AddHook(EnginePhase phase, std::function<void(float dt)> fn, int order = 0);
     void RemoveHook(int id);
 
@@ -190,7 +187,8 @@ private:
     void RunPhase(PhaseList& list, Call call, const char* name);
     void MergePending(PhaseList& list);
     void RunStarts();
-    void RunHooks(EnginePhase phase, float dt);
+    void RunHooks(EngineSystem row, float dt);
+    void RunSystem(EngineSystem row, float dt);
     void StepRoutines();
     void StepInvokes();
     void ProcessDestroys();
@@ -243,7 +241,7 @@ private:
     uint64_t m_NextRoutineId = 1;
     std::vector<InvokeEntry> m_Invokes;
 
-    std::vector<Hook> m_Hooks[size_t(EnginePhase::Count)];
+    std::vector<Hook> m_Hooks[size_t(EngineSystem::Count)];
     int m_NextHookId = 1;
 
     Event<bool> m_FocusChanged;

@@ -47,6 +47,8 @@ public:
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+    // Destroy has begun on it (its components are being disabled and destroyed).
+    bool IsBeingDestroyed() const { return m_BeingDestroyed; }
     void SetActive(bool active);
     bool IsPendingDestroy() const { return m_PendingDestroy; }
 

@@ -93,15 +93,17 @@ private:
     void UpdateWorld() const;
     void RemoveChild(Transform* child);
 
+    // What a move reads and writes comes first, so that physics writing
+    // thousands of bodies a step touches two cache lines of each, not four.
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
-    Vector3 m_LocalScale{1, 1, 1};
-    mutable Matrix4 m_World{1.0f};
-    mutable Quaternion m_WorldRotation{1, 0, 0, 0};
-    mutable bool m_Dirty = true;
     uint64_t m_Version = 1;
+    mutable bool m_Dirty = true;
+    Vector3 m_LocalScale{1, 1, 1};
+    mutable Quaternion m_WorldRotation{1, 0, 0, 0};
+    mutable Matrix4 m_World{1.0f};
 };
 
 } // namespace engine

@@ -46,7 +46,7 @@ NavWorld& NavWorld::Get() { return Engine::Get().Service<NavWorld>(); }
 
 NavWorld::NavWorld() : m_Engine(Engine::Get()) {
     // After Update and routines, before tweens and LateUpdate.
-    m_Hook = m_Engine.AddHook(EnginePhase::AfterUpdate, [this](float dt) { Update(dt); }, -100);
+    m_Hook = m_Engine.AddHook(EngineSystem::Navigation, [this](float dt) { Update(dt); });
 }
 
 NavWorld::~NavWorld() {

@@ -220,18 +220,16 @@ void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
         const Vector3 pi = position[si];
         const float ri = radius[si];
         const bool sleepI = flags[si] & ASLEEP;
-        auto consider = [&](size_t k) {
+        const float closing = (speedI + maxSpeed) * dt;
+        // Called for the few candidates near enough that a pair may begin.
+        auto consider = [&](size_t k, const Vector3& d, float d2) {
             const Vector4& sphere = m_SortedSphere[k];
-            Vector3 d = pi - Vector3(sphere);
             float rr = ri + sphere.w;
-            float d2 = glm::dot(d, d);
             float near = 1.1f * rr;
             const int j = m_Sorted[k];
             const size_t sj = size_t(j);
             if (d2 > near * near) {
                 // Farther: only a pair closing fast enough this step.
-                float reach = near + (speedI + maxSpeed) * dt;
-                if (d2 > reach * reach) return;
                 float limit = rr + 0.1f * rr + glm::length(velocity[si] - velocity[sj]) * dt;
                 if (d2 > limit * limit) return;
             }
@@ -258,17 +256,23 @@ void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
             ct.key = ContactKey(body[si], body[sj] + 1, 0);
             m_Contacts.push_back(ct);
         };
-        {
-            size_t h = Hash(c);
-            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k)
-                if (m_Sorted[size_t(k)] > i && m_SortedCell[size_t(k)] == c) consider(size_t(k));
-        }
-        for (const auto& o : HALF) {
-            Cell nc{c.x + o[0], c.y + o[1], c.z + o[2]};
-            size_t h = Hash(nc);
-            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k)
-                if (m_SortedCell[size_t(k)] == nc) consider(size_t(k));
-        }
+        // Most candidates in the cells around are too far even for a pair
+        // closing at the fastest speed this step: that test runs here, inline.
+        auto scan = [&](const Cell& cell, bool own) {
+            const size_t h = Hash(cell);
+            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k) {
+                const size_t sk = size_t(k);
+                if ((own && m_Sorted[sk] <= i) || !(m_SortedCell[sk] == cell)) continue;
+                const Vector4& sphere = m_SortedSphere[sk];
+                const Vector3 d = pi - Vector3(sphere);
+                const float d2 = glm::dot(d, d);
+                const float reach = 1.1f * (ri + sphere.w) + closing;
+                if (d2 > reach * reach) continue;
+                consider(sk, d, d2);
+            }
+        };
+        scan(c, true);
+        for (const auto& o : HALF) scan(Cell{c.x + o[0], c.y + o[1], c.z + o[2]}, false);
     }
 }
 

@@ -4,8 +4,9 @@
 // Step: each fixed step (FixedUpdate first) the world syncs transforms moved
 // by code, steps Bullet once by fixedDeltaTime, then the crowd solver (crowd
 // members against each other and against Bullet's shapes, which see them as
-// nothing), writes moved bodies back to their transforms, then delivers
-// contact callbacks in one phase.
+// nothing), writes moved bodies back to their transforms; the contact
+// callbacks follow in one phase (the "contact delivery" row of the engine's
+// system order).
 //
 // Which pairs report: trigger and collision callbacks need at least one side
 // with a Rigidbody (kinematic counts), both sides' layers allowed to collide
@@ -19,7 +20,10 @@
 // is not even looked for when neither side has a class that wants it (who
 // wants it is read when a pair begins and every 32 steps after).
 // Order in one step: trigger enter, trigger stay, trigger exit, collision
-// enter, collision exit. Tags, layers and names are read live, so a tag
+// enter, collision exit. A collider that leaves the world (switched off, its
+// object deactivated, made a trigger) ends its contacts with exits in the next
+// delivery phase, ahead of that step's own events; a side destroyed by then is
+// not named, and a collider being destroyed sends its exits at once. Tags, layers and names are read live, so a tag
 // changed in one callback is seen by the next.
 //
 // Queries see the world as of the last step, plus colliders added since;
@@ -52,9 +56,9 @@ struct PhysicsSettings {
     // never written past the broadphase's array.
     int maxObjects = 32000;
     // Bodies marked as crowd members (Rigidbody::SetCrowdMember) are stepped
-    // by the crowd solver; false steps them with Bullet like any other body.
-    // Off by default while the game's levels are tuned on Bullet.
-    bool crowdSolver = false;
+    // by the crowd solver; false steps them with Bullet like any other body
+    // (kept selectable, so the two can be held against each other).
+    bool crowdSolver = true;
 };
 
 class Physics {

@@ -260,7 +260,13 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
     c->m_Slot = -1;
     std::vector<Ended> ended = TakeContacts(slot);
     FreeCollider(slot);
-    if (notify) DeliverEnded(c, body, ended);
+    if (!notify || ended.empty()) return;
+    // A collider that is switched off or whose object goes inactive stays
+    // nameable, so its exits wait for the step's delivery phase like every
+    // other contact; one being destroyed cannot be named later, so its
+    // exits go out now.
+    if (c->GetGameObject()->IsBeingDestroyed()) DeliverEnded(c, body, ended);
+    else QueueEnded(c, body, ended);
 }
 
 void PhysicsWorld::ForgetCollider(Collider* c) {

@@ -80,6 +80,32 @@ void PhysicsWorld::DeliverEnded(Collider* leaving, Rigidbody* leavingBody, const
     }
 }
 
+void PhysicsWorld::QueueEnded(Collider* leaving, Rigidbody* leavingBody, const std::vector<Ended>& ended) {
+    for (const Ended& x : ended) {
+        Collider* other = LiveCollider(uint32_t(x.other), x.otherGen);
+        if (!other) continue;
+        m_QueuedExits.push_back({Ref<Collider>(leaving), Ref<Collider>(other), Ref<Rigidbody>(leavingBody),
+                                 Ref<Rigidbody>(BodyOf(uint32_t(x.other))), x.trigger});
+    }
+}
+
+// Before the step's own events: these contacts ended before the step began.
+// A side destroyed since cannot be named, so its pair's exit is dropped.
+void PhysicsWorld::DeliverQueuedExits() {
+    if (m_QueuedExits.empty()) return;
+    m_DeliveringExits.swap(m_QueuedExits);  // exits queued by these callbacks wait for the next delivery
+    for (const QueuedExit& x : m_DeliveringExits) {
+        Collider* leaving = x.leaving.Get();
+        Collider* other = x.other.Get();
+        if (!leaving || !other) continue;
+        auto type = x.trigger ? ContactEvent::TRIGGER_EXIT : ContactEvent::COLLISION_EXIT;
+        Notify(other, x.otherBody.Get(), leaving, x.leavingBody.Get(), type, nullptr, true);
+        if (!leaving->IsDestroyed() && !other->IsDestroyed())
+            Notify(leaving, x.leavingBody.Get(), other, x.otherBody.Get(), type, nullptr, true);
+    }
+    m_DeliveringExits.clear();
+}
+
 int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersistentManifold* manifold,
                            int slotOfBody0, const CrowdTouch* touch) {
     uint64_t key = PairTable::Key(s0, s1);
@@ -214,8 +240,10 @@ void PhysicsWorld::Deliver() {
         ~Done() {
             w->m_Delivering = false;
             for (auto& list : w->m_Events) list.clear();
+            w->m_DeliveringExits.clear();
         }
     } done{this};
+    DeliverQueuedExits();
     for (int type = 0; type < 5; ++type) {
         auto& list = m_Events[type];
         // Callbacks never add events: new ones come only from the next step.

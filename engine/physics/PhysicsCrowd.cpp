@@ -258,13 +258,24 @@ void PhysicsWorld::StepCrowd(float dt) {
 
 void PhysicsWorld::WriteBackCrowd() {
     const int n = m_Crowd.Count();
+    // Transforms lie all over the heap: ask for the next ones while this one
+    // is written (the write is a few stores; the wait for memory is the cost).
+    constexpr int AHEAD = 8;
     for (int k = 0; k < n; ++k) {
         const size_t i = size_t(k);
+        if (k + AHEAD < n) {
+            const char* next = reinterpret_cast<const char*>(m_Crowd.transform[i + AHEAD]);
+            __builtin_prefetch(next, 1);
+            __builtin_prefetch(next + 64, 1);
+            __builtin_prefetch(next + 128, 1);
+        }
         if (!(m_Crowd.flags[i] & CrowdSolver::MOVED)) continue;
         m_Crowd.flags[i] &= uint8_t(~CrowdSolver::MOVED);
         Transform* t = m_Crowd.transform[i];
         t->SetPositionAndRotation(m_Crowd.position[i], m_Crowd.rotation[i]);
-        m_Crowd.syncedVersion[i] = Consume(t);
+        // Every move bumps the version, dirty or not: the world matrix is left
+        // for whoever reads it (most kernels are never drawn between steps).
+        m_Crowd.syncedVersion[i] = t->ChangeVersion();
     }
 }
 
@@ -278,8 +289,11 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
         const int cs = m_Crowd.collider[size_t(i)];
         if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) return;
         const ColliderEntry& c = m_Colliders[size_t(cs)];
-        ShapeRef cr{&c.dims, c.shape, btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)])),
-                    nullptr};
+        // A sphere's turn does not change what it overlaps.
+        const btTransform pose = c.dims.kind == ShapeDesc::SPHERE
+                                     ? btTransform(btMatrix3x3::getIdentity(), ToBt(m_Crowd.position[size_t(i)]))
+                                     : btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)]));
+        ShapeRef cr{&c.dims, c.shape, pose, nullptr};
         if (Overlaps(tr, cr)) MarkTriggerHit(ts, cs);
     });
 }

@@ -115,8 +115,9 @@ PhysicsWorld::PhysicsWorld() : m_Engine(Engine::Get()) {
     m_Colliders.reserve(1024);
     m_Bodies.reserve(1024);
     for (auto& list : m_Events) list.reserve(1024);
-    m_StepHook = m_Engine.AddHook(EnginePhase::FixedStep, [this](float dt) { Step(dt); }, 0);
-    m_PickHook = m_Engine.AddHook(EnginePhase::FrameStart, [this](float) { PointerPick(); }, 0);
+    m_StepHook = m_Engine.AddHook(EngineSystem::Physics, [this](float dt) { Step(dt); });
+    m_DeliverHook = m_Engine.AddHook(EngineSystem::ContactDelivery, [this](float) { DeliverStep(); });
+    m_PickHook = m_Engine.AddHook(EngineSystem::PointerPicking, [this](float) { PointerPick(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -129,6 +130,7 @@ PhysicsWorld::~PhysicsWorld() {
     m_Colliders.clear();
     m_World.reset();
     m_Engine.RemoveHook(m_StepHook);
+    m_Engine.RemoveHook(m_DeliverHook);
     m_Engine.RemoveHook(m_PickHook);
 }
 
@@ -290,8 +292,12 @@ void PhysicsWorld::Step(float dt) {
     m_Times.triggersMs += ms(t3, t4);
     m_Times.contactsMs += ms(t4, t5);
     m_Times.steps++;
+}
+
+void PhysicsWorld::DeliverStep() {
+    const auto t0 = std::chrono::steady_clock::now();
     Deliver();
-    m_Times.callbacksMs += ms(t5, Clock::now());
+    m_Times.callbacksMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void PhysicsWorld::SyncTransforms() {

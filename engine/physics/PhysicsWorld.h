@@ -193,6 +193,14 @@ private:
     };
     std::vector<Ended> TakeContacts(int slot);
     void DeliverEnded(Collider* leaving, Rigidbody* leavingBody, const std::vector<Ended>& ended);
+    // The exits of a collider that left the world, for the next delivery.
+    struct QueuedExit {
+        Ref<Collider> leaving, other;
+        Ref<Rigidbody> leavingBody, otherBody;
+        bool trigger = false;
+    };
+    void QueueEnded(Collider* leaving, Rigidbody* leavingBody, const std::vector<Ended>& ended);
+    void DeliverQueuedExits();
 
     void SyncIn(float dt);
     void WriteBack();
@@ -220,6 +228,7 @@ private:
     void DetectCollisions();
     void Diff();
     void Deliver();
+    void DeliverStep();
     void DeliverOne(const ContactEvent& ev);
     void Notify(Collider* receiver, Rigidbody* receiverBody, Collider* other, Rigidbody* otherBody,
                 ContactEvent::Type type, const ContactEvent* ev, bool receiverIsA);
@@ -260,6 +269,7 @@ private:
     std::vector<const btCollisionObject*> m_Candidates, m_QueryCandidates;
     std::vector<int> m_CandidateSlots, m_QuerySlots;
     bool m_Delivering = false;
+    std::vector<QueuedExit> m_QueuedExits, m_DeliveringExits;
 
     // Reused by exact tests against meshes.
     std::unique_ptr<btCollisionObject> m_ProbeA, m_ProbeB;
@@ -270,7 +280,7 @@ private:
 
     Physics::Stats m_Times;
     Ref<Collider> m_Pressed;
-    int m_StepHook = 0, m_PickHook = 0;
+    int m_StepHook = 0, m_DeliverHook = 0, m_PickHook = 0;
 };
 
 } // namespace engine::detail

@@ -31,8 +31,8 @@ DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext) {
     // Physics time: around every fixed-step hook of a frame.
     Engine& e = Engine::Get();
     m_Hooks[0] = e.AddHook(EnginePhase::FrameStart, [this](float) { m_PhysicsMs = 0; }, INT_MIN);
-    m_Hooks[1] = e.AddHook(EnginePhase::FixedStep, [this](float) { m_StepStart = NowMs(); }, INT_MIN);
-    m_Hooks[2] = e.AddHook(EnginePhase::FixedStep, [this](float) { m_PhysicsMs += NowMs() - m_StepStart; }, INT_MAX);
+    m_Hooks[1] = e.AddHook(EngineSystem::Physics, [this](float) { m_StepStart = NowMs(); }, INT_MIN);
+    m_Hooks[2] = e.AddHook(EngineSystem::ContactDelivery, [this](float) { m_PhysicsMs += NowMs() - m_StepStart; }, INT_MAX);
 }
 
 DebugOverlay::~DebugOverlay() {

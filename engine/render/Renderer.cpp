@@ -82,8 +82,8 @@ Renderer::Renderer() {
     m_LineMaterial = Material::Create("Particles/Unlit", "Default-Line");
 
     m_Engine = &Engine::Get();
-    m_BrainHook = m_Engine->AddHook(EnginePhase::AfterLateUpdate, [this](float) { UpdateCameraBrains(); });
-    m_RenderHook = m_Engine->AddHook(EnginePhase::Render, [this](float) {
+    m_BrainHook = m_Engine->AddHook(EngineSystem::Cameras, [this](float) { UpdateCameraBrains(); });
+    m_RenderHook = m_Engine->AddHook(EngineSystem::Render, [this](float) {
         if (m_Backend) Render();
     });
 }

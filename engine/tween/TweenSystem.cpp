@@ -40,7 +40,7 @@ TweenSystem::TweenSystem() : m_Engine(&Engine::Get()) {
     m_Dead.reserve(64);
     m_Free.reserve(256);
     m_Hook = m_Engine->AddHook(
-        EnginePhase::AfterUpdate, [this](float dt) { Update(dt, m_Engine->TimeData().unscaledDeltaTime); });
+        EngineSystem::Tweens, [this](float dt) { Update(dt, m_Engine->TimeData().unscaledDeltaTime); });
 }
 
 TweenSystem::~TweenSystem() {

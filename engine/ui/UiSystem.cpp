@@ -64,8 +64,8 @@ UiSystem* UiSystem::Find() {
 
 UiSystem::UiSystem() {
     Engine& e = Engine::Get();
-    m_Hooks.push_back(e.AddHook(EnginePhase::FrameStart, [this](float) { OnFrameStart(); }, FRAME_START_ORDER));
-    m_Hooks.push_back(e.AddHook(EnginePhase::AfterLateUpdate, [this](float) { UpdateLayout(); }, LAYOUT_ORDER));
+    m_Hooks.push_back(e.AddHook(EngineSystem::UiEvents, [this](float) { OnFrameStart(); }));
+    m_Hooks.push_back(e.AddHook(EngineSystem::UiLayout, [this](float) { UpdateLayout(); }));
     // The finger events arrive in the input phase; they are kept and
     // delivered in FrameStart, in the order they came.
     m_DownListener = Input::OnFingerDown().Add(

@@ -43,10 +43,6 @@ class UiMeshBuilder;
 
 class UiSystem {
 public:
-    // Hook orders: pointer events after the platform services' FrameStart
-    // work; layout after the camera brain in AfterLateUpdate.
-    static constexpr int FRAME_START_ORDER = 100;
-    static constexpr int LAYOUT_ORDER = 100;
     // Movement (resolution-independent units, see Input::ScaleFactor) before
     // a press becomes a drag.
     static constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;

@@ -8,6 +8,8 @@
 //    kernels heat without the ladle idling low, and lifts earlier before gates.
 // It reads the level as a player sees it: where the stations are relative to
 // the ladle, and the corn master's state.
+#include <vector>
+
 #include "engine/core/Core.h"
 
 namespace Popcorn {
@@ -27,7 +29,17 @@ public:
     static constexpr float GATE_CLEARANCE = 5.0f;
 
 private:
+    // The level's gates and oil zones, found once per built level rather than
+    // by a search of the whole scene (thousands of kernels) every frame.
+    struct Stations {
+        int64_t master = 0;
+        const void* level = nullptr;
+        std::vector<engine::Ref<engine::Transform>> gates, oil;
+    };
+    const Stations& Find(const CornMaster& master) const;
+
     Style m_Style;
+    mutable Stations m_Stations;
 };
 
 } // namespace Popcorn

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/popcorn/CornMaster.h"
+#include "game/popcorn/CornSystem.h"
 #include "game/popcorn/GameSounds.h"
 #include "game/popcorn/KernelPopEffect.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -22,12 +23,10 @@ void Corn::Awake() {
     haptics = sdk->GetManager<HapticManager>();
 }
 
-void Corn::OnEnable() {
-    if (eventManager) eventManager->StartListening(Bindings::Events::OnDebuff, this, &Corn::OnDebuff);
-}
+void Corn::OnEnable() { CornSystem::Get().Add(this); }
 
 void Corn::OnDisable() {
-    if (eventManager) eventManager->StopListening(Bindings::Events::OnDebuff, this, &Corn::OnDebuff);
+    if (CornSystem* system = CornSystem::Find()) system->Remove(this);
     // As a routine would, the switches stop with the kernel (a pool takes it back).
     m_ColliderOff.Cancel();
     m_ColliderOn.Cancel();
@@ -46,6 +45,8 @@ void Corn::Start() {
         cornRB->SetDrag(drag * massX);
     }
     if (test) Activate();
+    m_Transform = GetTransform();
+    m_Ready = true;
 }
 
 void Corn::Activate() {
@@ -60,25 +61,6 @@ void Corn::Activate() {
     pop = false;
     activated = false;
     activated2 = true;
-}
-
-void Corn::FixedUpdate() {
-    const float dt = Time::fixedDeltaTime();
-    if (m_ColliderOff.Tick(dt) && cornCol) cornCol->SetEnabled(false);
-    if (m_ColliderOn.Tick(dt) && cornCol) cornCol->SetEnabled(true);
-    if (GetTransform()->Position().y <= killY) {
-        activated = false;
-        activated2 = false;
-        engine::Destroy(GetGameObject());
-        return;
-    }
-    if (activated && !pop) {
-        timer = Mathf::MoveTowards(timer, actualTime, dt);
-        if (timer >= actualTime) {
-            activated = false;
-            Pop();
-        }
-    }
 }
 
 void Corn::Pop() {

@@ -3,6 +3,8 @@
 // a jump), reacts to debuffs, and dies below killY. Heating, popping and the
 // debuff's collider switches run in physics steps: the oil contact that heats
 // it is a physics fact, so the heat counts step time, whatever the frame rate.
+// A level holds thousands of kernels, so none has a step or a debuff listener
+// of its own: CornSystem runs them all in one pass and hears the debuff once.
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -41,7 +43,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -50,10 +51,14 @@ public:
     void OnDebuff(const Zimra::Tech::EventData& v);
 
 private:
+    friend class CornSystem;
     void Pop();
     engine::Routine PunchScale(float delay);
 
     StepTimer m_ColliderOff, m_ColliderOn;  // a debuff's collider switches
+    int m_SystemIndex = -1;                 // in CornSystem's array
+    engine::Transform* m_Transform = nullptr;  // its object's, kept for the system's pass
+    bool m_Ready = false;                   // started and not dying: stepped
 
     Zimra::Tech::EventManager* eventManager = nullptr;
     Zimra::Tech::HapticManager* haptics = nullptr;

@@ -24,9 +24,10 @@ class LevelStars : public engine::Component {
 public:
     static constexpr int MAX_STARS = 3;
 
-    // Authored.
-    static constexpr float TWO_STAR_RATIO = 1.5f;
-    static constexpr float THREE_STAR_RATIO = 2.0f;
+    // Authored: the skilled bot delivers 1.2 to 2.2 times the minimums, so
+    // its wins spread over one to three stars.
+    static constexpr float TWO_STAR_RATIO = 1.3f;
+    static constexpr float THREE_STAR_RATIO = 1.5f;
 
     std::vector<engine::Ref<engine::GameObject>> m_StarPictures;  // one per star, in order
     engine::Ref<engine::GameObject> m_Board;  // shown with the rank change; null: none

@@ -7,7 +7,7 @@
 //    scene's HUD (each level scene brings a fresh one);
 //  - LevelPalette: applies the palette of the level being played;
 //  - LevelCoins: sets the meter's base coins from the level's result (a coin
-//    for every 10 popped kernels delivered to trays, at least 10) when the
+//    for every 7 popped kernels delivered to trays, at least 10) when the
 //    success screen shows;
 //  - FailReport: the fail screen's line naming the tray that failed and how
 //    many popped kernels it got of how many it needs.
@@ -67,7 +67,10 @@ class LevelCoins : public engine::Component {
 public:
     engine::Ref<MultiplierMeter> m_Meter;
     void OnEnable() override;
-    static int BaseCoins(int poppedDelivered) { return std::max(10, poppedDelivered / 10); }
+    // With each kernel counted once, a level of 720 kernels pays about the
+    // 85 to 150 coins the upgrade prices are set for.
+    static constexpr int KERNELS_PER_COIN = 7;
+    static int BaseCoins(int poppedDelivered) { return std::max(10, poppedDelivered / KERNELS_PER_COIN); }
 };
 
 } // namespace Popcorn

@@ -61,6 +61,7 @@ void Tray::OnTriggerEnter(Collider& c) {
     if (!c.CompareTag(Bindings::TagName(Bindings::Tags::Popcorn))) return;
     Corn* corn = c.GetGameObject()->GetComponent<Corn>();
     if (!corn || !corn->pop) return;
+    if (!m_Counted.insert(corn->GetInstanceID()).second) return;
     ++cornCount;
     Sfx::TrayFill();
     ShowCount();

@@ -1,10 +1,13 @@
 #pragma once
-// A tray on the conveyor: counts popped kernels landing in it, shows the count
-// against its minimum, bobs while popcorn arrives, and at the end of a collect
+// A tray on the conveyor: counts popped kernels landing in it, each kernel
+// once (one that bounces out and falls back in is not counted again), shows
+// the count against its minimum, bobs while popcorn arrives, and at the end of a collect
 // says whether it is full enough (closing its cover if so).
 //
 // Layout: this component sits on the tray's trigger; its parent is the tray
 // body (a kinematic rigid body); the body's parent is the holder on the conveyor.
+#include <unordered_set>
+
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
@@ -34,11 +37,15 @@ public:
     void OnTriggerEnter(engine::Collider& c) override;
 
     bool GoodToGo();
+    // Whether this kernel has been counted here.
+    bool Counted(const engine::Object& kernel) const { return m_Counted.count(kernel.GetInstanceID()) != 0; }
     std::string CounterText() const;
 
 private:
     engine::Routine StopShake(float seconds);
     void ShowCount();
+
+    std::unordered_set<int64_t> m_Counted;  // instance ids of the kernels counted
 };
 
 } // namespace Popcorn

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "game/popcorn/Corn.h"
 #include "game/popcorn/CornMaster.h"
+#include "game/popcorn/CornSystem.h"
 #include "game/popcorn/MultiplierMeter.h"
-#include "game/popcorn/RefillHelper.h"
 #include "zimra/sdk/GlobalPoolManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 #include "zimra/upgrades/UpgradeSystemManager.h"
@@ -60,8 +59,6 @@ void UpgradeEffects::OnDisable() {
 
 void UpgradeEffects::OnLoaded(const EventData&) {
     m_Loaded = true;
-    m_Refills.clear();
-    for (RefillHelper* r : FindObjectsOfType<RefillHelper>(true)) m_Refills.emplace_back(r);
     SpawnKernels(UpgradeTuning::ExtraKernels(m_Upgrades) - m_Spawned);
     m_HeatPending = true;
 }
@@ -88,17 +85,10 @@ void UpgradeEffects::SpawnKernels(int count) {
     m_HeatPending = true;
 }
 
-// Kernels of the level get the heat when it loads, and refill stations' kernels
-// while they pour (the pool may make fresh ones for them) and once after.
+// The kernel system hands the heating times to every kernel, also to those
+// that refill stations pour later.
 void UpgradeEffects::Update() {
-    if (!m_Loaded) return;
-    bool pouring = false;
-    if (UpgradeTuning::HeatFactor(m_Upgrades) != 1.0f)
-        for (const Ref<RefillHelper>& r : m_Refills)
-            if (r && r->going && r->counter < r->cornCount) pouring = true;
-    const bool due = m_HeatPending || (pouring && Time::frameCount() % 10 == 0) || (m_WasPouring && !pouring);
-    m_WasPouring = pouring;
-    if (!due) return;
+    if (!m_Loaded || !m_HeatPending) return;
     m_HeatPending = false;
     ApplyHeat();
 }
@@ -106,15 +96,7 @@ void UpgradeEffects::Update() {
 void UpgradeEffects::ApplyHeat() {
     const float factor = UpgradeTuning::HeatFactor(m_Upgrades);
     if (factor == 1.0f) return;
-    const std::vector<Corn*> kernels = FindObjectsOfType<Corn>(true);
-    const float minTime = m_BaseMinTime / factor, maxTime = m_BaseMaxTime / factor;
-    for (Corn* c : kernels) {
-        if (c->maxTime == maxTime) continue;
-        // A kernel that already drew its time keeps its place in the range.
-        if (c->maxTime > 0) c->actualTime *= maxTime / c->maxTime;
-        c->minTime = minTime;
-        c->maxTime = maxTime;
-    }
+    CornSystem::Get().SetHeatingTimes(m_BaseMinTime / factor, m_BaseMaxTime / factor);
 }
 
 void UpgradeCoinBonus::OnEnable() {

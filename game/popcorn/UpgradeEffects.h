@@ -22,7 +22,6 @@ class UpgradeSystemManager;
 namespace Popcorn {
 
 class MultiplierMeter;
-class RefillHelper;
 
 struct UpgradeTuning {
     static constexpr int MORE_KERNELS = 0;
@@ -61,8 +60,6 @@ private:
     bool m_Loaded = false;
     bool m_HeatPending = false;
     int m_Spawned = 0;
-    bool m_WasPouring = false;
-    std::vector<engine::Ref<RefillHelper>> m_Refills;
 };
 
 class UpgradeCoinBonus : public engine::Component {

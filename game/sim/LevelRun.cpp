@@ -6,6 +6,7 @@
 
 #include "game/popcorn/Corn.h"
 #include "game/popcorn/CornMaster.h"
+#include "game/popcorn/CornSystem.h"
 #include "game/popcorn/RefillHelper.h"
 #include "game/popcorn/Tray.h"
 #include "game/popcorn/UpgradeEffects.h"
@@ -51,15 +52,17 @@ int LevelReport::FailedTray() const {
 }
 
 void LevelObserver::Scan() {
-    for (Corn* c : FindObjectsOfType<Corn>()) {
-        const int64_t id = c->GetInstanceID();
+    CornSystem* system = CornSystem::Find();
+    if (!system) return;
+    system->ForEach([this](Corn& c) {
+        const int64_t id = c.GetInstanceID();
         auto at = std::lower_bound(m_Known.begin(), m_Known.end(), id);
-        if (at != m_Known.end() && *at == id) continue;
+        if (at != m_Known.end() && *at == id) return;
         m_Known.insert(at, id);
-        m_Kernels.push_back({c, false, c->pop});
+        m_Kernels.push_back({&c, false, c.pop});
         ++m_Seen;
-        if (c->pop) ++m_Popped;
-    }
+        if (c.pop) ++m_Popped;
+    });
 }
 
 void LevelObserver::AfterFrame() {

@@ -144,6 +144,7 @@ std::string Replay::ToJsonText() const {
     j["saveFile"] = saveFile;
     j["prefs"] = prefs;
     j["bot"] = bot;
+    if (!physics.empty()) j["physics"] = physics;
     json trays = json::array();
     for (auto& [popped, minimum] : outcome.trays) trays.push_back({popped, minimum});
     j["outcome"] = {{"result", outcome.result}, {"trays", trays}, {"frame", outcome.frame}};
@@ -218,6 +219,9 @@ Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
     r.saveFile = Field<std::string>(j, "saveFile", where, "");
     r.prefs = Field<std::string>(j, "prefs", where, "");
     r.bot = Field<std::string>(j, "bot", where, "");
+    r.physics = Field<std::string>(j, "physics", where, "");
+    if (!r.physics.empty() && r.physics != "crowd" && r.physics != "bullet")
+        Bad(where, "\"physics\" must be \"crowd\" or \"bullet\"");
     if (auto it = j.find("outcome"); it != j.end() && it->is_object()) {
         r.outcome.result = Field<std::string>(*it, "result", where, "none");
         r.outcome.frame = Field<int64_t>(*it, "frame", where, 0);

@@ -12,6 +12,7 @@
 //    "hashes": [[30, "3f2a..."], [60, "..."]],   // state hash after every 30th frame
 //    "saveFile": "...", "prefs": "...",         // the saved state the session started from
 //    "bot": "skilled",
+//    "physics": "crowd",                // how the kernels were stepped: "crowd" or "bullet"
 //    "outcome": {"result": "win", "trays": [[226, 100]], "frame": 2150}}
 //
 // Input events ("p" pointer: finger, d/m/u, x, y; "b" mouse button: button,
@@ -76,6 +77,8 @@ struct Replay {
     std::vector<ReplayHash> hashes;
     std::string saveFile, prefs;
     std::string bot;
+    // "crowd" or "bullet"; empty (older files): the engine's default.
+    std::string physics;
     ReplayOutcome outcome;
 
     float FrameLength(int64_t frame) const;  // frame from 1

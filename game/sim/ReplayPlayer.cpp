@@ -33,6 +33,7 @@ SessionOptions PlaybackSession(const Replay& replay) {
     so.screenWidth = replay.screenWidth;
     so.screenHeight = replay.screenHeight;
     so.screenDpi = replay.screenDpi;
+    if (!replay.physics.empty()) so.crowdSolver = replay.physics == "crowd";
     return so;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/physics/Physics.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/sim/StateHash.h"
 #include "zimra/sdk/SdkPlatform.h"
@@ -41,6 +42,7 @@ void ReplayRecorder::Start(const RecordingInfo& info) {
     m_Replay.level = info.level;
     m_Replay.kernels = info.kernels;
     m_Replay.bot = info.bot;
+    m_Replay.physics = Physics::Settings().crowdSolver ? "crowd" : "bullet";
     m_Replay.screenWidth = m_ScreenW = Screen::Width();
     m_Replay.screenHeight = m_ScreenH = Screen::Height();
     m_Replay.screenDpi = m_ScreenDpi = Screen::Dpi();

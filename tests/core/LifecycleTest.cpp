@@ -33,6 +33,27 @@ TEST_F(Lifecycle, OrderOfOneComponentThroughItsLife) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
+TEST_F(Lifecycle, AFrameRunsTheSystemsInTheOrderOfTheTable) {
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>("a");
+    driver.Frame();
+    Take();
+    Engine& e = Engine::Get();
+    std::vector<int> hooks;
+    for (const SystemRow& row : SYSTEM_ORDER)
+        if (row.hooks)
+            hooks.push_back(e.AddHook(row.system, [name = row.name](float) { Journal().push_back(name); }));
+    e.Tick(0.04f);  // two fixed steps
+    const std::vector<std::string> want{"frame start", "platform pump", "pointer picking", "UI events",
+                                        "a.FixedUpdate", "physics", "contact delivery",
+                                        "a.FixedUpdate", "physics", "contact delivery",
+                                        "a.Update", "navigation", "tweens", "a.LateUpdate", "cameras",
+                                        "UI layout", "render", "frame end"};
+    EXPECT_EQ(Take(), want);
+    for (int id : hooks) e.RemoveHook(id);
+    EXPECT_THROW(e.AddHook(EngineSystem::Update, [](float) {}), std::invalid_argument) << "the engine's own row";
+}
+
 TEST_F(Lifecycle, InactiveObjectAwakesOnFirstActivationAndNeverIfDestroyedBefore) {
     GameObject* parent = GameObject::Create("P");
     parent->SetActive(false);

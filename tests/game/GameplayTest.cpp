@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/popcorn/Corn.h"
 #include "game/popcorn/CornMaster.h"
+#include "game/popcorn/CornSystem.h"
 #include "game/popcorn/Tray.h"
 #include "zimra/levels/HCLevelConfig.h"
 
@@ -213,6 +214,40 @@ TEST_F(CornTest, ThrowsAtMostTheDebuffLimitAndIgnoresKernelsOutsideTheLadle) {
     for (Corn* k : kernels) EXPECT_FALSE(k->inside);
     Driver().Seconds(0.65f);
     EXPECT_EQ(disabled(), 0) << "everything is switched back on after 0.6 s";
+}
+
+TEST_F(CornTest, KernelsAreOneSystemThatEnabledKernelsJoin) {
+    EXPECT_FALSE(corn->CallbackFlags() & engine::detail::HAS_FIXED_UPDATE) << "no step of its own";
+    CornSystem& system = CornSystem::Get();
+    EXPECT_EQ(system.Count(), 1u);
+    // Heating times reach the kernels there and those that join later; a
+    // kernel that drew its time keeps its place in the range.
+    corn->actualTime = 1.0f;
+    system.SetHeatingTimes(0.25f, 0.5f);
+    EXPECT_FLOAT_EQ(corn->actualTime, 0.5f);
+    GameObject* later = Prefabs::Instantiate("Corn1");
+    later->GetComponent<Rigidbody>()->SetUseGravity(false);
+    Corn* second = later->GetComponent<Corn>();
+    EXPECT_EQ(system.Count(), 2u);
+    EXPECT_FLOAT_EQ(second->maxTime, 0.5f);
+    Driver().Frame();
+    EXPECT_GE(second->actualTime, 0.25f);
+    EXPECT_LE(second->actualTime, 0.5f);
+    // A disabled kernel is out of the system: no heat, no debuff.
+    second->SetEnabled(false);
+    EXPECT_EQ(system.Count(), 1u);
+    second->inside = true;
+    second->activated = true;
+    auto* master = GameObject::Create("CornMaster")->AddComponent<CornMaster>();
+    Driver().Frame();
+    session->Manager<EventManager>()->TriggerEvent(Bindings::Events::OnDebuff);
+    EXPECT_TRUE(second->inside);
+    EXPECT_EQ(master->debuffCorn, 0);
+    Driver().Seconds(1.0f);
+    EXPECT_FALSE(second->IsPopped());
+    second->SetEnabled(true);
+    Driver().Seconds(0.6f);
+    EXPECT_TRUE(second->IsPopped()) << "back in the system, it heats again";
 }
 
 TEST_F(CornTest, DiesAtKillYAndNotAbove) {

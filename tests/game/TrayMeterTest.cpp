@@ -1,4 +1,6 @@
 // Trays, refill stations and the multiplier meter.
+#include <vector>
+
 #include "GameSession.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,12 +43,13 @@ TEST_F(StationTest, TrayPassesAtExactlyItsMinimumAndCountsOnlyPoppedKernels) {
         GameObject* station = Prefabs::Instantiate("Tray25");
         Tray* tray = station->GetComponentInChildren<Tray>();
         Driver().Frame();
-        Corn* popped = Kernel(true);
+        std::vector<Corn*> popped;
+        for (int i = 0; i < c.arrivals; ++i) popped.push_back(Kernel(true));
         Corn* raw = Kernel(false);
         Driver().Frame();
-        popped->pop = true;
+        for (Corn* k : popped) k->pop = true;
         raw->pop = false;
-        for (int i = 0; i < c.arrivals; ++i) tray->OnTriggerEnter(*popped->cornCol);
+        for (Corn* k : popped) tray->OnTriggerEnter(*k->cornCol);
         tray->OnTriggerEnter(*raw->cornCol);
         EXPECT_EQ(tray->CounterText(), c.text);
         EXPECT_EQ(tray->counter->GetText(), c.text);
@@ -54,9 +57,34 @@ TEST_F(StationTest, TrayPassesAtExactlyItsMinimumAndCountsOnlyPoppedKernels) {
         Driver().Seconds(0.5f);
         EXPECT_EQ(tray->cover->LocalPosition().z == 0.0f, c.passes) << "the cover closes only on a pass";
         DestroyImmediate(station);
-        DestroyImmediate(popped->GetGameObject());
+        for (Corn* k : popped) DestroyImmediate(k->GetGameObject());
         DestroyImmediate(raw->GetGameObject());
     }
+}
+
+TEST_F(StationTest, TrayCountsEachKernelOnce) {
+    GameObject* station = Prefabs::Instantiate("Tray25");
+    Tray* tray = station->GetComponentInChildren<Tray>();
+    Driver().Frame();
+    Corn* a = Kernel(false);
+    Corn* b = Kernel(true);
+    Driver().Frame();
+    // Unpopped on its first arrival, popped on its second: counted then.
+    a->pop = false;
+    tray->OnTriggerEnter(*a->cornCol);
+    EXPECT_FALSE(tray->Counted(*a));
+    a->pop = b->pop = true;
+    for (int bounce = 0; bounce < 3; ++bounce) {
+        tray->OnTriggerEnter(*a->cornCol);
+        tray->OnTriggerEnter(*b->cornCol);
+    }
+    EXPECT_EQ(tray->CounterText(), "2/25") << "bouncing out and falling back in counts nothing more";
+    EXPECT_TRUE(tray->Counted(*a));
+    // Another tray counts the same kernel for itself.
+    Tray* other = Prefabs::Instantiate("Tray25")->GetComponentInChildren<Tray>();
+    Driver().Frame();
+    other->OnTriggerEnter(*a->cornCol);
+    EXPECT_EQ(other->cornCount, 1);
 }
 
 TEST_F(StationTest, RefillPoursItsCountOnceInWholeSteps) {

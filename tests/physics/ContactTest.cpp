@@ -81,7 +81,7 @@ TEST_F(Contacts, StaysEveryStepAndTwoStaticCollidersNeverReport) {
     (void)ball;
 }
 
-TEST_F(Contacts, DisablingOrDestroyingAColliderInsideEndsItsContactsWithAnExitAtOnce) {
+TEST_F(Contacts, AColliderSwitchedOffExitsInTheNextDeliveryAndOneDestroyedAtOnce) {
     GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     zone->AddComponent<ContactRecorder>("zone");
     GameObject* a = Ball("A", {0, 0, 0}, 0.2f, false);
@@ -91,6 +91,8 @@ TEST_F(Contacts, DisablingOrDestroyingAColliderInsideEndsItsContactsWithAnExitAt
     Take();
 
     a->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_TRUE(Take().empty()) << "no callback from inside SetEnabled";
+    driver.Frame();
     EXPECT_EQ(Take(), (Lines{"zone.TriggerExit:A/Untagged", "a.TriggerExit:Zone/Untagged"}));
     driver.Frame();
     EXPECT_TRUE(Take().empty()) << "no enter while disabled";
@@ -98,11 +100,12 @@ TEST_F(Contacts, DisablingOrDestroyingAColliderInsideEndsItsContactsWithAnExitAt
     driver.Frame();
     EXPECT_EQ(Take(), (Lines{"zone.TriggerEnter:A/Untagged", "a.TriggerEnter:Zone/Untagged"}));
 
-    Destroy(b);
-    driver.Frame();
-    Lines got = Take();
-    EXPECT_NE(std::find(got.begin(), got.end(), "zone.TriggerExit:B/Untagged"), got.end());
+    // Destroyed, it cannot be named later: the zone hears it leave at once.
+    DestroyImmediate(b);
+    EXPECT_EQ(Take(), (Lines{"zone.TriggerExit:B/Untagged"}));
     a->SetActive(false);  // the inactive side hears nothing
+    EXPECT_TRUE(Take().empty());
+    driver.Frame();
     EXPECT_EQ(Take(), (Lines{"zone.TriggerExit:A/Untagged"}));
     driver.Frames(2);
     EXPECT_TRUE(Take().empty());
@@ -128,9 +131,11 @@ TEST_F(Contacts, CallbacksMayDestroyOrSwitchOffEitherSideWhileContactsAreDeliver
     }
     driver.Frames(3);
     Lines got = Take();
-    Lines want{"zone.TriggerEnter:A/Untagged", "zone.TriggerExit:A/Untagged",  // A left the world at once
-               "zone.TriggerEnter:B/Untagged", "zone.TriggerExit:B/Untagged", "b.TriggerExit:Zone/Untagged",
-               "zone.TriggerEnter:C/Untagged", "c.TriggerExit:Zone/Untagged", "zone.TriggerExit:C/Untagged"};
+    // A, destroyed, left the world at once; B and the zone, switched off,
+    // end their contacts in the next delivery.
+    Lines want{"zone.TriggerEnter:A/Untagged", "zone.TriggerExit:A/Untagged", "zone.TriggerEnter:B/Untagged",
+               "zone.TriggerEnter:C/Untagged", "zone.TriggerExit:B/Untagged", "b.TriggerExit:Zone/Untagged",
+               "c.TriggerExit:Zone/Untagged", "zone.TriggerExit:C/Untagged"};
     EXPECT_EQ(got, want);
 }
 

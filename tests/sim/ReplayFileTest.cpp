@@ -32,6 +32,7 @@ Replay Sample() {
     r.saveFile = "{\"Dummy\":{}}";
     r.prefs = "{\"a\":1}";
     r.bot = "skilled";
+    r.physics = "bullet";
     r.outcome = {"lose", {{87, 100}, {0, 150}}, 3};
     return r;
 }
@@ -52,6 +53,7 @@ TEST(ReplayFileTest, ASavedReplayReadsBackTheSame) {
     EXPECT_EQ(back.saveFile, r.saveFile);
     EXPECT_EQ(back.prefs, r.prefs);
     EXPECT_EQ(back.outcome, r.outcome);
+    EXPECT_EQ(back.physics, "bullet");
     EXPECT_EQ(back.FrameLength(3), 1.0f / 3.0f);
 }
 
@@ -74,6 +76,7 @@ TEST(ReplayFileTest, BadFilesNameTheFileAndWhatIsWrong) {
         {with("\"fedcba9876543210\"", "\"xyz\""), "a hash must be"},
         {with("\"k\"", "\"q\""), "unknown input event kind \"q\""},
         {with("\"d\"", "\"z\""), "pointer phase"},
+        {with("\"bullet\"", "\"havok\""), "\"physics\" must be \"crowd\" or \"bullet\""},
     };
     for (const Case& c : cases) {
         try {

@@ -135,7 +135,7 @@ TEST_F(LevelExtras, TheModesListNamesEveryModeOfTheBuild) {
 
 TEST(LevelStarsRule, StarsFollowTheShareOfTheMinimumsDelivered) {
     const struct { int delivered, minimums, stars; } cases[] = {
-        {100, 100, 1}, {149, 100, 1}, {150, 100, 2}, {199, 100, 2}, {200, 100, 3}, {5000, 250, 3}, {10, 0, 3}};
+        {100, 100, 1}, {129, 100, 1}, {130, 100, 2}, {149, 100, 2}, {150, 100, 3}, {5000, 250, 3}, {10, 0, 3}};
     for (auto c : cases)
         EXPECT_EQ(LevelStars::StarsFor(c.delivered, c.minimums), c.stars) << c.delivered << "/" << c.minimums;
 }

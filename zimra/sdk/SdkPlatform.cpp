@@ -18,12 +18,9 @@ struct PlatformSlot {
         if (!s) throw std::invalid_argument("SdkPlatform: no platform services given");
         services = std::move(s);
         if (!hook)
-            hook = engine::Engine::Get().AddHook(
-                engine::EnginePhase::FrameStart,
-                [this](float) {
-                    if (services) services->Update(engine::Time::unscaledDeltaTime());
-                },
-                -100);
+            hook = engine::Engine::Get().AddHook(engine::EngineSystem::PlatformPump, [this](float) {
+                if (services) services->Update(engine::Time::unscaledDeltaTime());
+            });
     }
 };
 
