@@ -64,6 +64,7 @@ Z* ZoneShell(GameObject& root, Vector2 footprint, int price) {
     ui::Text* text = WorldLabel(tag->GetTransform(), "Price", {0, 0.9f, 0}, 0.012f);
     text->GetTransform()->GetParent()->SetLocalEulerAngles({50, 0, 0});
     text->SetColor({1, 0.85f, 0.2f, 1});
+    text->SetRaycastTarget(false);  // a label in the world never takes a touch meant for the joystick
     auto* unlock = tag->AddComponent<ZoneUnlockUI>();
     unlock->CoinText = text;
     unlock->BaseUnlockValue = price;
@@ -138,6 +139,7 @@ void UpgradeSpot(GameObject& root) {
     ui::Text* label = WorldLabel(d, "Title", {0, 1.3f, 0.84f}, 0.006f);
     label->SetText("UPGRADES");
     label->SetColor({0.2f, 0.12f, 0.3f, 1});
+    label->SetRaycastTarget(false);
     label->GetTransform()->GetParent()->SetLocalEulerAngles({0, 180, 0});
 }
 
