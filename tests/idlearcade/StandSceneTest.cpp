@@ -13,7 +13,10 @@
 #include "game/idlearcade/StandZones.h"
 #include "game/sim/SimSession.h"
 #include "game/sim/idlearcade/StandBot.h"
+#include "zimra/effects/MoveToCanvasAndDestroy.h"
 #include "zimra/idlearcade/IdleArcadeController.h"
+#include "zimra/idlearcade/zones/ZoneManager.h"
+#include "zimra/sdk/DBManager.h"
 #include "zimra/idlearcade/zones/ZoneUnlockUI.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -94,6 +97,62 @@ TEST_F(StandScene, TheUpgradeSpotOpensThePopupAndItBuys) {
     EXPECT_TRUE(world->Desks()[0]->HasCashier());
     ASSERT_TRUE(s->Click("UpgradePopupClose"));
     EXPECT_FALSE(brain->GetGameObject()->ActiveInHierarchy());
+}
+
+// Plays the bot through the finger until `done` or `seconds` of game time pass.
+template <class Done>
+void PlayBot(SimSession& s, float seconds, Done done) {
+    auto bot = Popcorn::Sim::MakeStandBot("skilled");
+    Popcorn::Sim::BotFinger finger;
+    const int frames = int(seconds / 0.02f);
+    for (int i = 0; i < frames && !done(); ++i) {
+        bot->BeforeFrame(finger);
+        s.Driver().Frame();
+    }
+}
+
+TEST_F(StandScene, CustomersBuyQueuePayAndGoBackToThePool) {
+    auto s = Open();
+    StandWorld* world = StandWorld::Current();
+    size_t mostFlying = 0;
+    PlayBot(*s, 90, [&] {
+        if (auto* fly = engine::FindObjectOfType<MoveToCanvasAndDestroy>()) mostFlying = std::max(mostFlying, fly->InFlight());
+        return world->CustomersServed() >= 4;
+    });
+    EXPECT_GE(world->CustomersServed(), 4);
+    EXPECT_GT(world->CoinsEarned(), 0);
+    EXPECT_GT(mostFlying, 0u) << "coins fly to the coin panel";
+    // Customers who left are back in their pool, inactive.
+    int inPool = 0;
+    for (StandCustomer* c : engine::FindObjectsOfType<StandCustomer>(true)) inPool += !c->GetGameObject()->ActiveInHierarchy();
+    EXPECT_GT(inPool, 0);
+}
+
+TEST_F(StandScene, FinishingAWorldSavesItAndTheNextRunGoesOnInWorldTwo) {
+    {
+        auto s = Open();
+        StandWorld* world = StandWorld::Current();
+        Manager<CurrencyManager>()->SetCurrencyCount(Bindings::Currency::Coin, 5000);
+        PlayBot(*s, 300, [&] { return world->Complete(); });
+        ASSERT_TRUE(world->Complete()) << world->ZonesUnlocked() << " of " << world->ZoneCount();
+        s->Driver().Frames(200);  // the banner, then the reload
+        ASSERT_TRUE(StandWorld::Current() && StandWorld::Current()->Ready());
+        EXPECT_EQ(StandWorld::Current()->WorldNumber(), 2);
+        EXPECT_EQ(StandWorld::Current()->ZonesUnlocked(), 4);
+    }
+    auto s = Open();
+    StandWorld* world = StandWorld::Current();
+    ASSERT_TRUE(world && world->Ready());
+    EXPECT_EQ(world->WorldNumber(), 2);
+    auto* db = Manager<DBManager>();
+    auto first = db->GetPayload(ZoneManager::StoreKey(1), ZoneManager::Payload{});
+    EXPECT_EQ(first.ZoneStateDict.size(), 12u - 4u);  // the zones bought in world 1 (the starting ones are never written)
+    for (const auto& [key, state] : first.ZoneStateDict) EXPECT_EQ(state, IZone::States::AVAILABLE) << key;
+    // World 2's zones have their own prices: Z5 there is not world 1's paid-off Z5.
+    EXPECT_EQ(db->GetPayload(ZoneUnlockUI::RemainderKey("Z5", 1), -1), 0);
+    for (const auto& z : world->Zones()->AllZones)
+        if (z->UniqueZoneId == "Z5") EXPECT_EQ(z->ZoneUnlockUI->RemainingCoinValue(), 45);
+    EXPECT_LT(Manager<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Coin), 5000);
 }
 
 } // namespace
