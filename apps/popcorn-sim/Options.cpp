@@ -35,6 +35,8 @@ const char* USAGE =
     "                       check that the save file and preferences always load\n"
     "  --scene NAME         the scene whose bot plays (default Game, the popcorn levels)\n"
     "  --assets DIR         asset folder (default: the one it was built with)\n"
+    "  --data-dir DIR       --scene IdleArcade: keep the save in DIR, so a second run goes on\n"
+    "                       where the first stopped (default: a fresh temporary folder)\n"
     "  --help               show this text\n"
     "exit code: 0 when every level ended as expected (or the replay matched, or the soak or\n"
     "kill test passed), 1 when not, 2 for a bad command line or unreadable input\n";
@@ -138,6 +140,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!v || !Float(*v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || !(o.maxSeconds <= Popcorn::Sim::MAX_LEVEL_SECONDS))
                 return fail("--max-seconds needs a positive number of seconds, at most " +
                             std::to_string(int(Popcorn::Sim::MAX_LEVEL_SECONDS)));
+            o.maxSecondsGiven = true;
         } else if (a == "--scene") {
             auto v = value();
             if (!v || v->empty()) return fail("--scene needs a scene name");
@@ -172,6 +175,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         } else if (a == "--writer-start") {
             auto v = value();
             if (!v || !Number(*v, o.writerStart)) return fail("--writer-start needs a number");
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--data-dir needs a folder");
+            o.dataDir = *v;
         } else if (a == "--assets") {
             auto v = value();
             if (!v || v->empty()) return fail("--assets needs a folder");
@@ -182,7 +189,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     }
     if (all) o.levels.clear();
     if (o.coins >= 0 && !o.buyUpgrades) return fail("--coins needs --buy-upgrades");
-    if (!o.record.empty() && o.levels.size() != 1) return fail("--record needs exactly one --level");
+    // The stand plays its saved world, not a level of a list.
+    if (!o.record.empty() && o.levels.size() != 1 && o.scene != "IdleArcade") return fail("--record needs exactly one --level");
     if (o.kernels > 0 && o.soak > 0) return fail("--kernels does not apply to --soak");
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ struct Options {
     int kernels = 0;
     std::optional<bool> crowdSolver;  // --physics crowd|bullet; unset: the engine's default
     float maxSeconds = 300.0f;
+    bool maxSecondsGiven = false;  // --max-seconds was given (a mode may have its own default)
     bool json = false;
     bool progress = true;
     bool buyUpgrades = false;  // spend coins on the start-screen upgrades between levels
@@ -29,6 +30,7 @@ struct Options {
     std::string saveWriter;   // internal: the kill test's child, writing into this folder
     int64_t writerStart = 0;  // internal: the child's first generation
     std::string assets;       // asset folder; default: the built-in one
+    std::string dataDir;      // --data-dir: the save's folder (IdleArcade); empty: a fresh one
     std::string scene = "Game";  // whose bot plays: Game (popcorn levels) or a mode of SceneRuns
 
     std::string Expectation() const;

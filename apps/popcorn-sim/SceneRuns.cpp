@@ -9,6 +9,7 @@ std::span<const SceneRun> SceneRuns() {
         {"ForwardStack", RunForwardStack},
         {"Runner", RunRunner},
         {"DrawingBoard", RunDrawingBoard},
+        {"IdleArcade", RunIdleArcade},
     };
     return runs;
 }

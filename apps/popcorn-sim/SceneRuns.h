@@ -18,5 +18,6 @@ std::span<const SceneRun> SceneRuns();
 int RunForwardStack(const Options& o);
 int RunRunner(const Options& o);
 int RunDrawingBoard(const Options& o);
+int RunIdleArcade(const Options& o);
 
 } // namespace popcornsim

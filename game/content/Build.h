@@ -13,6 +13,10 @@ namespace Zimra::Tech {
 class GlobalPoolManager;
 }
 
+namespace engine::ui {
+class Text;
+}
+
 namespace Popcorn::Content {
 
 // The kernel pool "Corn1" on the pool manager's pool collection.
@@ -45,5 +49,7 @@ engine::GameObject* BoxCollider(engine::Transform* parent, std::string name, eng
 // A popped-popcorn look: a few merged puffs.
 std::shared_ptr<const engine::Mesh> PopcornMesh();
 std::shared_ptr<const engine::Mesh> SphereMesh();
+// A world-space text label (a canvas of 300 x 100 at that scale).
+engine::ui::Text* WorldLabel(engine::Transform* parent, std::string name, engine::Vector3 localPosition, float scale);
 
 } // namespace Popcorn::Content

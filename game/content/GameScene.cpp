@@ -15,6 +15,7 @@
 #include "game/content/Build.h"
 #include "game/content/Hud.h"
 #include "game/content/MeterBuild.h"
+#include "game/content/IdleArcadeScene.h"
 #include "game/content/ModeHud.h"
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
@@ -77,6 +78,7 @@ void BuildSdkRoot() {
     sdk->AddManagerOfType<NetworkManager>();
     auto* pools = sdk->AddManagerOfType<GlobalPoolManager>();
     AddKernelPool(pools, 720, 120);
+    AddIdleArcadePools(*pools);
     auto* palettes = sdk->AddManagerOfType<PaletteManager>();
     palettes->m_PaletteSettings = Assets::Load<PaletteSettings>("palettes/palette_settings.json");
     PaletteManager::PaletteConfig set;

@@ -9,7 +9,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/pool/PoolCollection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -24,12 +23,13 @@
 #include "game/sandbox/SandboxCarrier.h"
 #include "game/sandbox/SandboxConfig.h"
 #include "game/sandbox/SandboxControls.h"
-#include "game/sandbox/SandboxItems.h"
 #include "game/sandbox/SandboxStations.h"
 #include "zimra/idlearcade/BlueprintSO.h"
 #include "zimra/idlearcade/ItemPools.h"
 #include "zimra/idlearcade/SceneFragment.h"
 #include "zimra/input/JoystickBasedInputHandler.h"
+#include "zimra/sdk/ZimraSDK.h"
+#include "zimra/ui/CheatMenuSystem.h"
 
 using namespace engine;
 using namespace Zimra::Tech;
@@ -38,15 +38,7 @@ using namespace Popcorn::Sandbox;
 namespace Popcorn::Content {
 
 void RegisterSandboxTemplates() {
-    Prefabs::Register("CarryBag", [](GameObject& root) {
-        root.AddComponent<CarryBag>();
-        VisualBox(root.GetTransform(), "Bag", {0.6f, 0.34f, 0.45f}, {0, 0.17f, 0}, "Tray");
-        VisualBox(root.GetTransform(), "Popcorn", {0.5f, 0.08f, 0.36f}, {0, 0.37f, 0}, "Popcorn");
-    });
-    Prefabs::Register("MoneyBill", [](GameObject& root) {
-        root.AddComponent<MoneyBill>();
-        VisualBox(root.GetTransform(), "Bill", {0.42f, 0.1f, 0.22f}, {0, 0.05f, 0}, "Refill");
-    });
+    // Bags and bills come from the SDK root's item pools (IdleArcadeTemplates.cpp).
     Prefabs::Register("SandboxCrate", [](GameObject& root) {
         root.AddComponent<BlueprintPlaceholder>();
         VisualBox(root.GetTransform(), "Crate", {1, 1, 1}, {0, 0.5f, 0}, "LadleHandle");
@@ -55,17 +47,12 @@ void RegisterSandboxTemplates() {
 
 namespace {
 
-GlobalPoolManager* BuildPools() {
-    // The sandbox's own pools, for its bags and bills.
-    GameObject* go = GameObject::Create("SandboxPools");
-    go->SetActive(false);
-    GlobalPoolManager::AddRequiredComponents(*go);
-    auto* collection = go->GetComponent<PoolCollection>();
-    collection->pools.push_back({.name = std::string(PoolId(Item::Type::CarryBag)), .templateName = "CarryBag", .startSize = 12, .growBy = 4});
-    collection->pools.push_back({.name = std::string(PoolId(Item::Type::MoneyBill)), .templateName = "MoneyBill", .startSize = 40, .growBy = 20});
-    auto* pools = go->AddComponent<GlobalPoolManager>();
-    go->SetActive(true);
-    pools->Init();
+// The item pools ("CarryBag", "MoneyBill") on the SDK root: the living one
+// from an earlier scene, or the one this build made (not yet awake).
+GlobalPoolManager* Pools() {
+    ZimraSDK* sdk = ZimraSDK::RecordedInstance();
+    GlobalPoolManager* pools = sdk ? sdk->GetManager<GlobalPoolManager>() : FindObjectOfType<GlobalPoolManager>(true);
+    if (!pools) throw std::runtime_error("Sandbox: the SDK root has no GlobalPoolManager for its bags and bills");
     return pools;
 }
 
@@ -109,7 +96,7 @@ void BuildSandbox(Scene&) {
         crate->GetGameObject()->AddComponent<engine::BoxCollider>(Vector3(1, 1, 1), Vector3(0, 0.5f, 0));
     world->AddComponent<BuildNavMeshOnStart>();
 
-    GlobalPoolManager* pools = BuildPools();
+    GlobalPoolManager* pools = Pools();
 
     // The carrier.
     GameObject* player = GameObject::Create("Carrier");
@@ -171,7 +158,7 @@ void BuildSandbox(Scene&) {
         station->m_TransferSeconds = config->transferSeconds;
     }
     shelf->m_RestockSeconds = config->restockSeconds;
-    desk->PayBills(config->startBills);
+    desk->m_StartBills = config->startBills;
 
     // Camera.
     GameObject* camGo = GameObject::Create("Main Camera");
@@ -192,6 +179,7 @@ void BuildSandbox(Scene&) {
     stickRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     stickRect->SetAnchoredPosition({0, 230});
     joystickInput->m_JoyStick = stick;
+    if (auto* longPress = hud.canvas->GetComponent<CheatMenuSystem>()) longPress->m_IgnoredControls.emplace_back(stickRect);
     ui::Button* mode = TextButton(c, "ModeButton", "DRAG", {1, 0}, {-110, 90}, {180, 76}, {0.2f, 0.55f, 0.95f, 1}, 36);
     auto* modeSwitch = hud.canvas->AddComponent<SandboxInputSwitch>();
     modeSwitch->m_Movement = movement;

@@ -12,7 +12,7 @@ const SceneEntry SCENES[] = {
     {GAME_SCENE, BuildGame},
     {SHOP_SCENE, BuildShop},
     {SANDBOX_SCENE, BuildSandbox},
-    {UPGRADES_SCENE, BuildUpgrades},
+    {IDLE_ARCADE_SCENE, BuildIdleArcade},
     {FORWARD_STACK_SCENE, BuildForwardStack},
     {RUNNER_SCENE, BuildRunner},
     {DRAWING_BOARD_SCENE, BuildDrawingBoard},

@@ -19,7 +19,7 @@ void BuildSplash(engine::Scene&);
 void BuildGame(engine::Scene&);
 void BuildShop(engine::Scene&);  // ShopScene.cpp
 void BuildSandbox(engine::Scene&);
-void BuildUpgrades(engine::Scene&);
+void BuildIdleArcade(engine::Scene&);  // IdleArcadeScene.cpp
 void BuildForwardStack(engine::Scene&);
 void BuildRunner(engine::Scene&);
 void BuildDrawingBoard(engine::Scene&);

@@ -17,8 +17,6 @@ inline constexpr const char* IDLE_ARCADE_SCENE = "IdleArcade";
 inline constexpr const char* FORWARD_STACK_SCENE = "ForwardStack";
 inline constexpr const char* RUNNER_SCENE = "Runner";
 inline constexpr const char* DRAWING_BOARD_SCENE = "DrawingBoard";
-// The tabbed upgrade popup on its own, until the idle-arcade scene hosts it.
-inline constexpr const char* UPGRADES_SCENE = "Upgrades";
 
 // The names of the build list in order (available before RegisterGame).
 std::vector<std::string> SceneNames();

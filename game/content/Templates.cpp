@@ -102,6 +102,8 @@ void Refill(GameObject& root, int count) {
     BoxCollider(t, "Refill", {9.0f, 12.0f, 0.5f}, {0, 4.0f, 0}, true, Tag(Bindings::Tags::Refill));
 }
 
+} // namespace
+
 ui::Text* WorldLabel(Transform* parent, std::string name, Vector3 localPosition, float scale) {
     GameObject* canvasGo = GameObject::Create<ui::RectTransform>(std::move(name), parent);
     canvasGo->GetTransform()->SetLocalPosition(localPosition);
@@ -118,6 +120,8 @@ ui::Text* WorldLabel(Transform* parent, std::string name, Vector3 localPosition,
     text->SetColor(Color::White());
     return text;
 }
+
+namespace {
 
 // Holder (on the conveyor) -> Body (kinematic, walls, the "Collect" slab)
 // -> Trigger (the Tray, counting what falls in).

@@ -56,7 +56,7 @@ void BotFinger::Up() {
 
 ModeReport RunMode(const ModeRunOptions& options, const ProbeMaker& makeProbe, const BotMaker& makeBot) {
     const auto wallStart = std::chrono::steady_clock::now();
-    SimSession session({.frameSeconds = options.frameSeconds, .seed = options.seed});
+    SimSession session({.frameSeconds = options.frameSeconds, .seed = options.seed, .dataFolder = options.dataFolder});
     session.PrepareGame(options.level);
     Replay replay;
     const bool recording = !options.recordTo.empty();

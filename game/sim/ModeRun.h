@@ -67,6 +67,7 @@ struct ModeRunOptions {
     float frameSeconds = 0.02f;
     float maxSeconds = 120.0f;
     std::filesystem::path recordTo;  // empty: not recorded
+    std::filesystem::path dataFolder;  // the save's folder; empty: a fresh temporary one
 };
 
 struct ModeReport {

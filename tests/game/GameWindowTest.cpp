@@ -133,17 +133,4 @@ TEST_F(GameWindow, TheNeedleRestsOverTheLitLabel) {
     ExpectNeedleOverLitLabel(*img);
 }
 
-// The tabbed upgrade popup in its own scene.
-constexpr Rgb VIDEO_BLUE{77, 128, 242};
-
-TEST_F(GameWindow, TheUpgradesSceneShowsTabsRowsAndPrices) {
-    auto img = Shot({"--scene", "Upgrades", "--frames", "120"});
-    ASSERT_TRUE(img);
-    EXPECT_GT(Count(*img, 40, 1000, 680, 1100, ORANGE_BUTTON, 12), 6000) << "three tab buttons";
-    // No coins yet: every row of the staff tab offers the video, none the coin button.
-    EXPECT_GT(Count(*img, 420, 150, 680, 900, VIDEO_BLUE, 30), 6000) << "video buttons";
-    EXPECT_LT(Count(*img, 420, 150, 680, 900, CLAIM_GREEN, 20), 200) << "coin buttons";
-    EXPECT_GT(Count(*img, 420, 150, 680, 900, PRICE_YELLOW, 40), 300) << "prices";
-}
-
 } // namespace

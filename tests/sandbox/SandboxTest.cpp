@@ -11,7 +11,7 @@
 #include "game/sandbox/SandboxCarrier.h"
 #include "game/sandbox/SandboxConfig.h"
 #include "game/sandbox/SandboxControls.h"
-#include "game/sandbox/SandboxItems.h"
+#include "game/idlearcade/StandProducts.h"
 #include "game/sandbox/SandboxPilot.h"
 #include "game/sandbox/SandboxStations.h"
 #include "zimra/idlearcade/ProceduralStockSystem.h"
@@ -88,7 +88,7 @@ TEST_F(SandboxRun, JoystickWalksBagsFromShelfToDeskAndBack) {
                                                 "Popcorn.Sandbox.SandboxMovingWithItems"}));
     // The delivered bags went back to their pool.
     int bagsOut = 0;
-    for (auto* bag : FindObjectsOfType<CarryBag>()) bagsOut += bag->GetGameObject()->ActiveInHierarchy();
+    for (auto* bag : FindObjectsOfType<Popcorn::IdleArcade::SaltedBag>()) bagsOut += bag->GetGameObject()->ActiveInHierarchy();
     EXPECT_LE(bagsOut, 6 + stack->Count()) << "a shelf of bags and the carried ones";
 }
 

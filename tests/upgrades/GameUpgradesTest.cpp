@@ -102,23 +102,4 @@ TEST_F(GameUpgradesTest, EachUpgradeChangesTheLevelAndLevelZeroChangesNothing) {
     }
 }
 
-TEST_F(GameUpgradesTest, TheUpgradesSceneOpensTheTabbedPopupAndBuys) {
-    Popcorn::Sim::SessionOptions options;
-    options.dataFolder = folder.Path();
-    SimSession s(options);
-    s.PrepareGame(1);
-    s.LoadScene("Upgrades");
-    s.Driver().Frames(3);
-    auto* brain = engine::FindObjectOfType<UpgradeMultiTabBrain>();
-    ASSERT_TRUE(brain);
-    EXPECT_EQ(brain->Tabs().size(), 3u);
-    auto* upgrades = Manager<UpgradeManager>();
-    Manager<CurrencyManager>()->SetCurrencyCount(Bindings::Currency::Coin, 1000);
-    upgrades->ShowPopup(UpgradeManager::PanelType::STYLISTS);
-    const int price = int(upgrades->GetCostOfUpgradeFor(Upgradable::CASHIER));
-    ASSERT_TRUE(s.Click("CoinButton"));  // the staff tab's first row: the cashier
-    EXPECT_EQ(upgrades->GetCurrentLevelForUpgradable(Upgradable::CASHIER), 2);
-    EXPECT_EQ(Manager<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Coin), 1000 - price);
-}
-
 } // namespace

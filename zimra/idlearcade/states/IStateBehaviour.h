@@ -51,7 +51,7 @@ public:
     using StateChangeEvent = engine::Event<T&, std::optional<std::type_index>, std::type_index>;
     StateChangeEvent OnStateChange;
 
-    void Awake() final { InitializeStates(T::StateClasses()); }
+    void Awake() final { InitializeStates(HostStateClasses()); }
     void Update() final {
         if (m_CurrentState) m_CurrentState->OnUpdate();
         OnUpdate();
@@ -66,6 +66,11 @@ public:
     }
 
 protected:
+    // The state classes this host registers: T's list. A concrete host of a
+    // framework class whose states the game writes (a customer) returns its
+    // own list, still of states marked for T.
+    virtual const StateClassList& HostStateClasses() const { return T::StateClasses(); }
+
     void RaiseStateChange(std::optional<std::type_index> oldState, std::type_index newState) final {
         if (OnStateChange.Count() > 0) OnStateChange.Invoke(static_cast<T&>(*this), oldState, newState);
     }

@@ -1,12 +1,12 @@
-// The "Upgrades" scene: the tabbed upgrade popup of the idle-arcade mode's
-// keyed upgrades (UpgradeManager), on its own until the idle-arcade scene
-// hosts it. One tab with levels (staff) and two plain tabs.
-#include "engine/render/Camera.h"
+// The popcorn stand's upgrade popup: the tabbed panel of the keyed upgrades
+// (UpgradeManager), opened by standing on an upgrade spot. One tab with
+// levels (staff) and two plain tabs (the menu, you).
 #include "engine/ui/LayoutGroup.h"
 #include "game/content/Hud.h"
-#include "game/content/ModeHud.h"
+#include "game/content/IdleArcadeScene.h"
 #include "game/content/SceneList.h"
 #include "game/popcorn/SceneWiring.h"
+#include "zimra/sdk/ZimraSDK.h"
 #include "zimra/ui/UiTemplates.h"
 #include "zimra/ui/ZimraProgressBar.h"
 #include "zimra/upgrades/MultiTabUpgradePanel.h"
@@ -111,36 +111,27 @@ std::vector<MultiTabUpgradePanel::TabConfig> Tabs() {
     staff.Title = "STAFF";
     staff.TabIcon = SpriteAt("sprites/emoji_happy.png");
     staff.ShouldSupportLevels = true;
-    staff.PanelConfig.ItemConfigs = {item("Cashier", "Takes money faster", Upgradable::CASHIER, nullptr),
-                                     item("Stylist 1", "Cuts faster", Upgradable::STYLIST_1, nullptr),
-                                     item("Stylist 2", "Cuts faster", Upgradable::STYLIST_2, nullptr)};
-    MultiTabUpgradePanel::TabConfig salon;
-    salon.Title = "SALON";
-    salon.TabIcon = SpriteAt("sprites/emoji_star.png");
-    salon.PanelConfig.ItemConfigs = {item("Ladies' cut", "Pays more", Upgradable::HAIRCUT_FEMALE, "sprites/emoji_star.png"),
-                                     item("Gents' cut", "Pays more", Upgradable::HAIRCUT_MALE, "sprites/emoji_wow.png"),
-                                     item("Hair dye", "A new service", Upgradable::HAIR_DYE, "sprites/popcorn.png")};
+    staff.PanelConfig.ItemConfigs = {item("Cashier", "Takes payment at the desk", Upgradable::CASHIER, nullptr),
+                                     item("Helper 1", "Carries salted boxes", Upgradable::STYLIST_1, nullptr),
+                                     item("Helper 2", "Carries caramel boxes", Upgradable::STYLIST_2, nullptr)};
+    MultiTabUpgradePanel::TabConfig menu;
+    menu.Title = "MENU";
+    menu.TabIcon = SpriteAt("sprites/emoji_star.png");
+    menu.PanelConfig.ItemConfigs = {item("Salted", "One bill more a bag", Upgradable::HAIRCUT_FEMALE, "sprites/popcorn.png"),
+                                    item("Caramel", "One bill more a box", Upgradable::HAIRCUT_MALE, "sprites/emoji_star.png"),
+                                    item("Chocolate", "One bill more a tub", Upgradable::HAIR_DYE, "sprites/emoji_wow.png")};
     MultiTabUpgradePanel::TabConfig you;
     you.Title = "YOU";
     you.TabIcon = SpriteAt("sprites/hand.png");
     you.PanelConfig.ItemConfigs = {item("Speed", "Walk faster", Upgradable::PLAYER, "sprites/hand.png"),
-                                   item("Stack", "Carry more", Upgradable::STACK_SIZE, "sprites/coin.png")};
-    return {staff, salon, you};
+                                   item("Stack", "Carry one box more", Upgradable::STACK_SIZE, "sprites/coin.png")};
+    return {staff, menu, you};
 }
-
-// The simulated ad network's placeholder over everything (as in the level scene).
 
 } // namespace
 
-void BuildUpgrades(Scene&) {
-    BuildSdkRoot();
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->AddComponent<Camera>()->backgroundColor = {0.55f, 0.42f, 0.62f};
-    ModeHud hud = BuildModeHud("UPGRADES");
+MultiTabUpgradePanel* BuildUpgradePopup(Transform* c) {
     RegisterTabTemplates();
-    Transform* c = hud.canvas->GetTransform();
-
     ui::Image* popup = Picture(c, "UpgradePopup", "sprites/panel.png", {0.5f, 0.5f}, {0, -60}, {690, 1060}, PURPLE);
     ui::RectTransform* tabs = UiNode(popup->GetTransform(), "TabButtons", {0.5f, 1}, {0, -66}, {640, 100});
     auto* row = tabs->GetGameObject()->AddComponent<ui::HorizontalLayoutGroup>();
@@ -169,11 +160,20 @@ void BuildUpgrades(Scene&) {
     panel->m_UpgradeMultiTabBrain = brain;
     panel->m_TabConfig = Tabs();
 
-    BuildSimulatedAdCanvas();
+    // CLOSE hides it; the spot opens it again the next time the player steps on.
+    ui::Button* close = TextButton(popup->GetTransform(), "UpgradePopupClose", "CLOSE", {0.5f, 0}, {0, 60}, {260, 84}, ORANGE, 36);
+    close->OnClick().Add([] {
+        if (ZimraSDK* sdk = ZimraSDK::RecordedInstance())
+            if (auto* upgrades = sdk->GetManager<UpgradeManager>()) upgrades->HidePopup(UpgradeManager::PanelType::STYLISTS);
+    });
 
-    auto* registrar = popup->GetGameObject()->AddComponent<UpgradePanelRegistrar>();
+    // Registered from an object of its own: the popup starts hidden, until an upgrade spot opens it.
+    GameObject* registrarGo = GameObject::Create<ui::RectTransform>("UpgradePanelRegistrar", c);
+    auto* registrar = registrarGo->AddComponent<UpgradePanelRegistrar>();
     registrar->m_Panel = {UpgradeManager::PanelType::STYLISTS, panel, Bindings::Cameras::Default};
-    registrar->m_OpenOnStart = true;
+    registrar->m_OpenOnStart = false;
+    popup->GetGameObject()->SetActive(false);
+    return panel;
 }
 
 } // namespace Popcorn::Content
