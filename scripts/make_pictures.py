@@ -324,6 +324,36 @@ PICTURES = {
 PICTURES.update({"look_" + name: (lambda colours=colours: look_icon(*colours)) for name, colours in LOOKS.items()})
 
 
+# World map layouts: one pixel a tile (see popcorn-author map --help). Rows are
+# written top first, as the picture shows them: the last row is y 0, the
+# first column x 0. S sand, B boards, G grass (the tile kinds of the worlds'
+# ColorSettings), . no tile.
+WORLD_KINDS = {"S": (240, 200, 80, 255), "B": (170, 110, 60, 255), "G": (90, 170, 80, 255), ".": (0, 0, 0, 0)}
+WORLD_LAYOUTS = {
+    "world2": [
+        ".GGBB.",
+        "GGBBBB",
+        "SSBBGG",
+        "SS.BGG",
+    ],
+    "world3": [
+        "..GGG..",
+        "BBGGGBB",
+        "BBSSSBB",
+        "GBSSSBG",
+        "GG.B.GG",
+    ],
+}
+
+
+def write_layouts(out):
+    os.makedirs(out, exist_ok=True)
+    for name, rows in WORLD_LAYOUTS.items():
+        pixels = [[WORLD_KINDS[ch] for ch in row] for row in rows]
+        write_png(os.path.join(out, name + ".png"), len(rows[0]), len(rows), pixels)
+        print("wrote", os.path.join(out, name + ".png"))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "sprites")
     os.makedirs(out, exist_ok=True)
@@ -331,6 +361,7 @@ def main():
         canvas = make()
         write_png(os.path.join(out, name + ".png"), canvas.size, canvas.size, canvas.render())
         print("wrote", os.path.join(out, name + ".png"))
+    write_layouts(os.path.join(out, "..", "worldmap"))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,10 @@ struct Context {
 
 int StatesCommand(const Context& context, const std::vector<std::string>& args);
 int BlueprintCommand(const Context& context, const std::vector<std::string>& args);
+int MapCommand(const Context& context, const std::vector<std::string>& args);
+
+// FILE's scene fragment beside it: "a/b.json" -> "a/b.fragment.json".
+std::filesystem::path FragmentFor(const std::filesystem::path& file);
 
 // Reads a whole file; std::runtime_error naming it when it cannot.
 std::string ReadFile(const std::filesystem::path& path);

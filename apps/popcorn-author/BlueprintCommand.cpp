@@ -30,14 +30,6 @@ const char* BLUEPRINT_USAGE =
     "         positions and angles of its placeholder objects as FILE's\n"
     "         placements, keeping its placeholder configs.\n";
 
-std::filesystem::path FragmentFor(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
-    const std::string ext = ".json";
-    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
-        name.resize(name.size() - ext.size());
-    return file.parent_path() / (name + ".fragment.json");
-}
-
 // A headless engine with the game's object templates.
 struct Workbench {
     engine::Engine engine;

@@ -21,6 +21,14 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+std::filesystem::path FragmentFor(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    const std::string ext = ".json";
+    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+        name.resize(name.size() - ext.size());
+    return file.parent_path() / (name + ".fragment.json");
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -44,6 +52,7 @@ const char* USAGE =
     "  states list               the state hosts the game has\n"
     "  blueprint build FILE      write a blueprint's preview as a scene fragment\n"
     "  blueprint capture FILE    read an edited preview back into the blueprint\n"
+    "  map build|reset|capture MAP   the world map maker (map --help)\n"
     "\n"
     "options:\n"
     "  --assets DIR   the asset folder (default: the repository's assets)\n"
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
     try {
         if (command == "states") return popcornauthor::StatesCommand(context, rest);
         if (command == "blueprint") return popcornauthor::BlueprintCommand(context, rest);
+        if (command == "map") return popcornauthor::MapCommand(context, rest);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "popcorn-author: %s\n", e.what());
         return 1;

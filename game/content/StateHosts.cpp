@@ -2,6 +2,7 @@
 
 #include "game/idlearcade/StandCustomer.h"
 #include "game/sandbox/SandboxCarrier.h"
+#include "zimra/idlearcade/interaction/InteractionZone.h"
 #include "zimra/idlearcade/player/IdleArcadePlayer.h"
 #include "zimra/idlearcade/zones/IZone.h"
 
@@ -18,6 +19,7 @@ const StateHostEntry HOSTS[] = {
     {"UpgradeSpotZone", &Zimra::Tech::IZone::StateClasses},
     {"IdleArcadePlayer", &Zimra::Tech::IdleArcadePlayer::StateClasses},
     {"StandCustomer", &Popcorn::IdleArcade::StandCustomer::CustomerStates},
+    {"InteractionZone", &Zimra::Tech::InteractionZone::StateClasses},
 };
 } // namespace
 
