@@ -15,7 +15,9 @@
 #include "game/idlearcade/StandStaff.h"
 #include "game/idlearcade/StandWorld.h"
 #include "game/idlearcade/StandZones.h"
+#include "game/idlearcade/StandTileMap.h"
 #include "game/sim/StateHashing.h"
+#include "game/sim/idlearcade/PaySpotBot.h"
 #include "zimra/idlearcade/zones/ZoneUnlockUI.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -69,6 +71,12 @@ public:
             if (--m_TapFrames == 0) finger.Up();
             return;
         }
+        if (Transform* ok = PopupToDismiss()) {  // a popup over the stand: tap it away first
+            Release(finger);
+            finger.Down(CentreOf(ok));
+            m_TapFrames = 2;
+            return;
+        }
         Transform* player = world->m_Player->GetTransform();
         std::optional<Vector3> target = Decide(*world, finger);
         if (!target) {
@@ -94,6 +102,7 @@ private:
         }
         m_Buying = buy;
         if (buy) return Inside(*buy);
+        if (auto spot = m_PaySpots.Next(coins)) return spot;  // a tile group on a tile-map world
         // 2. An upgrade.
         if (UpgradeSpotZone* spot = WantedUpgradeSpot(world, coins, cheapest)) {
             if (spot->PopupOpen() && m_Wanted) {
@@ -191,6 +200,12 @@ private:
             Release(finger);
             return;
         }
+        d = AlongPath(from, to);  // round corners (a tile-map world's yard)
+        // A thumb held still for five seconds opens the developer menu: lift it now and then.
+        if (finger.IsDown() && (m_Held += Time::deltaTime()) > MAX_HOLD_SECONDS) {
+            Release(finger);
+            return;
+        }
         ui::Joystick* stick = FindStick();
         if (!stick) return;
         Transform* back = stick->Background();
@@ -204,6 +219,7 @@ private:
     }
 
     void Release(BotFinger& finger) {
+        m_Held = 0;
         if (finger.IsDown()) finger.Up();
     }
 
@@ -214,11 +230,14 @@ private:
 
     bool m_Idle;
     Ref<IZone> m_Buying;
+    PaySpotBuyer m_PaySpots;
     Ref<DeskZone> m_AtDesk;
     Ref<ui::Joystick> m_Stick;
     std::optional<Upgradable> m_Wanted;
     bool m_Loading = false;
     int m_TapFrames = 0;
+    float m_Held = 0;  // seconds the finger has been down steering
+    static constexpr float MAX_HOLD_SECONDS = 4;
 };
 
 } // namespace
@@ -236,6 +255,11 @@ ModeProbe StandProbe(std::shared_ptr<StandStats> stats) {
             stats->zoneCount = w->ZoneCount();
             stats->served = w->CustomersServed();
             stats->coinsEarned = w->CoinsEarned();
+            if (const StandTileMap* yard = StandTileMap::Current()) {
+                const WorldMap::TileCount tiles = yard->Tiles();
+                stats->tilesUnlocked = tiles.unlocked;
+                stats->tileCount = tiles.total;
+            }
         }
     };
     ModeProbe p;
