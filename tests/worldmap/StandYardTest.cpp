@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/Text.h"
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
 #include "game/idlearcade/StandCustomer.h"
@@ -93,6 +94,43 @@ TEST_F(StandYard, PayingAGroupOpensItsTilesAndCustomersWalkOntoThem) {
         return false;
     }, 3000);
     EXPECT_TRUE(walkedOn) << "a customer on the new floor";
+
+    // A second group, then a restart: the world comes back as it was left.
+    PlaceAt(Tile(5)->UnlockTrigger->GetTransform()->Position());
+    ASSERT_TRUE(session->driver.Until([&] { return Tile(5)->CurrentState() == State::AVAILABLE; }, 300));
+    EXPECT_EQ(yard->Tiles().unlocked, 10);
+    Restart();
+    Play(2);
+    ASSERT_NE(yard, nullptr);
+    EXPECT_EQ(yard->Tiles().unlocked, 10);
+    for (int n : {7, 8, 5, 2, 6, 9}) EXPECT_EQ(Tile(n)->CurrentState(), State::AVAILABLE) << "tile " << n;
+    EXPECT_EQ(Tile(11)->CurrentState(), State::AVAILABLE_FOR_UNLOCK);
+    EXPECT_EQ(Tile(13)->CurrentState(), State::HIDDEN);
+}
+
+TEST_F(StandYard, TheNewWorldIsAnnouncedOnceAndTheVanStopsAtTheBay) {
+    Play(2);
+    auto* popup = FindObjectOfType<Zimra::Tech::IdleArcade::NewWorldPopup>();
+    ASSERT_TRUE(popup && popup->m_Popup);
+    EXPECT_TRUE(popup->m_Popup->ActiveInHierarchy()) << "world 2 is new";
+    auto* label = GameObject::Find("WorldNumber");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<ui::Text>()->GetText(), "WORLD 2");
+
+    auto* bay = FindObjectOfType<Popcorn::WorldMap::LoadingBay>();
+    ASSERT_NE(bay, nullptr);
+    ASSERT_TRUE(session->driver.Until([&] {
+        return bay->Zone() && bay->Zone()->Phase() == Zimra::Tech::InteractionZone::State::ZONE_INTERACTION_IN_PROGRESS;
+    }, 400)) << "the van reaches the bay";
+    const Vector3 stopped = bay->Van()->GetTransform()->Position();
+    EXPECT_LT(std::abs(stopped.x - bay->m_BayPoint.x), 0.5f) << "on the road";
+    ASSERT_TRUE(session->driver.Until([&] { return bay->Deliveries() == 1; }, 600)) << "the sacks land and the van drives on";
+
+    Restart();
+    Play(2);
+    popup = FindObjectOfType<Zimra::Tech::IdleArcade::NewWorldPopup>();
+    ASSERT_TRUE(popup && popup->m_Popup);
+    EXPECT_FALSE(popup->m_Popup->ActiveInHierarchy()) << "announced once";
 }
 
 } // namespace
