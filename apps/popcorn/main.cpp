@@ -25,6 +25,7 @@
 #include "game/content/Scenes.h"
 #include "game/drawing/DrawingBot.h"
 #include "game/popcorn/AutoplayInput.h"
+#include "game/sim/idlearcade/StandBot.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/popcorn/Finish.h"
 #include "game/popcorn/SceneWiring.h"
@@ -265,14 +266,27 @@ std::optional<Popcorn::Drawing::DrawingBot> DrawingPilot(const Options& options)
                                             : Popcorn::Drawing::DrawingBot::Style::Skilled);
 }
 
+// --autoplay in the popcorn stand: its bot steers the joystick with a finger.
+struct StandPilot {
+    std::unique_ptr<Popcorn::Sim::ModeBot> bot;
+    Popcorn::Sim::BotFinger finger;
+    void Feed() { bot->BeforeFrame(finger); }
+};
+std::optional<StandPilot> StandAutoplay(const Options& options) {
+    if (!options.autoplay || options.scene != Popcorn::Content::IDLE_ARCADE_SCENE) return std::nullopt;
+    return StandPilot{Popcorn::Sim::MakeStandBot(*options.autoplay == Popcorn::Autopilot::Style::Idle ? "idle" : "skilled"), {}};
+}
+
 // A scene other than the level scene, headless: it runs its frames and
 // stops (its bot plays it in popcorn-sim --scene).
 int RunSceneHeadless(Engine& engine, const Options& options) {
     const int frames = options.window.frames > 0 ? options.window.frames : HEADLESS_DEFAULT_FRAMES;
     HeadlessDriver driver(engine);
     std::optional<Popcorn::Drawing::DrawingBot> drawing = DrawingPilot(options);
+    std::optional<StandPilot> stand = StandAutoplay(options);
     for (int frame = 0; frame < frames; ++frame) {
         if (drawing) drawing->Feed();
+        if (stand) stand->Feed();
         driver.Frame();
         if (!engine.FatalError().empty()) return StopHeadless(engine, engine.FatalError());
     }
@@ -285,7 +299,8 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
     const float step = 1.0f / 60.0f;
     std::optional<Popcorn::AutoplayInput> input;
     std::optional<Popcorn::Drawing::DrawingBot> drawing = DrawingPilot(options);
-    if (options.autoplay && !drawing) input.emplace(Popcorn::Autopilot(*options.autoplay));
+    std::optional<StandPilot> stand = StandAutoplay(options);
+    if (options.autoplay && !drawing && !stand) input.emplace(Popcorn::Autopilot(*options.autoplay));
     if (options.fastForward > 0) {
         // Undrawn: the renderer gets no backend while the clock races ahead.
         Renderer& renderer = Renderer::Get();
@@ -295,6 +310,7 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
             if (frame % 64 == 0 && app.PollQuit()) break;
             if (input) input->Feed();
             if (drawing) drawing->Feed();
+            if (stand) stand->Feed();
             engine.Tick(step);
         }
         renderer.SetBackend(backend);
@@ -315,6 +331,7 @@ int RunGameWindow(Engine& engine, WindowApp& app, const Options& options) {
         }
         if (input) input->Feed();
         if (drawing) drawing->Feed();
+        if (stand) stand->Feed();
         if (!app.RunFrame(options.fixedStep ? step : dt)) break;
         const bool lastFrame = options.window.frames > 0 && frame + 1 >= options.window.frames;
         if (lastFrame && !options.window.screenshot.empty()) {

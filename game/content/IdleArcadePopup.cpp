@@ -6,6 +6,7 @@
 #include "game/content/IdleArcadeScene.h"
 #include "game/content/SceneList.h"
 #include "game/popcorn/SceneWiring.h"
+#include "zimra/sdk/ZimraSDK.h"
 #include "zimra/ui/UiTemplates.h"
 #include "zimra/ui/ZimraProgressBar.h"
 #include "zimra/upgrades/MultiTabUpgradePanel.h"
@@ -159,9 +160,19 @@ MultiTabUpgradePanel* BuildUpgradePopup(Transform* c) {
     panel->m_UpgradeMultiTabBrain = brain;
     panel->m_TabConfig = Tabs();
 
-    auto* registrar = popup->GetGameObject()->AddComponent<UpgradePanelRegistrar>();
+    // CLOSE hides it; the spot opens it again the next time the player steps on.
+    ui::Button* close = TextButton(popup->GetTransform(), "UpgradePopupClose", "CLOSE", {0.5f, 0}, {0, 60}, {260, 84}, ORANGE, 36);
+    close->OnClick().Add([] {
+        if (ZimraSDK* sdk = ZimraSDK::RecordedInstance())
+            if (auto* upgrades = sdk->GetManager<UpgradeManager>()) upgrades->HidePopup(UpgradeManager::PanelType::STYLISTS);
+    });
+
+    // Registered from an object of its own: the popup starts hidden, until an upgrade spot opens it.
+    GameObject* registrarGo = GameObject::Create<ui::RectTransform>("UpgradePanelRegistrar", c);
+    auto* registrar = registrarGo->AddComponent<UpgradePanelRegistrar>();
     registrar->m_Panel = {UpgradeManager::PanelType::STYLISTS, panel, Bindings::Cameras::Default};
     registrar->m_OpenOnStart = false;
+    popup->GetGameObject()->SetActive(false);
     return panel;
 }
 

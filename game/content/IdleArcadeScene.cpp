@@ -39,6 +39,7 @@
 #include "zimra/input/JoystickBasedInputHandler.h"
 #include "zimra/sdk/BaseGameManager.h"
 #include "zimra/sdk/ZimraSDK.h"
+#include "zimra/ui/CheatMenuSystem.h"
 #include "zimra/ui/CurrencyPanelUI.h"
 #include "zimra/ui/UiTemplates.h"
 #include "zimra/upgrades/MultiTabUpgradePanel.h"
@@ -117,7 +118,7 @@ void RegisterZoningElement() {
 }
 
 // The band of worlds under the top bar, built for the world being played.
-void BuildZoningBar(Transform* topBar) {
+ZoningBarManager* BuildZoningBar(Transform* topBar) {
     RegisterZoningElement();
     ui::RectTransform* row = UiNode(topBar, "ZoningBar", {0.5f, 1}, {0, -150}, {420, 70});
     auto* layout = row->GetGameObject()->AddComponent<ui::HorizontalLayoutGroup>();
@@ -130,8 +131,9 @@ void BuildZoningBar(Transform* topBar) {
     bar->m_ZoningElementParent = row;
     bar->m_ZoningBandCount = 5;
     bar->m_IconSprites = {SpriteAt("sprites/popcorn.png"), SpriteAt("sprites/emoji_star.png"), SpriteAt("sprites/emoji_wow.png")};
-    bar->m_FromZoningIconUI = Picture(topBar, "FromIcon", "", {0.5f, 1}, {-260, -150}, {56, 56});
-    bar->m_ToZoningIconUI = Picture(topBar, "ToIcon", "", {0.5f, 1}, {260, -150}, {56, 56});
+    bar->m_FromZoningIconUI = Picture(topBar, "FromIcon", "sprites/popcorn.png", {0.5f, 1}, {-260, -150}, {56, 56});
+    bar->m_ToZoningIconUI = Picture(topBar, "ToIcon", "sprites/emoji_star.png", {0.5f, 1}, {260, -150}, {56, 56});
+    return bar;
 }
 
 } // namespace
@@ -195,16 +197,16 @@ void BuildIdleArcade(Scene&) {
     camera->fieldOfView = 60;
     auto* follow = camGo->AddComponent<Sandbox::SandboxFollowCamera>();
     follow->m_Target = player->GetTransform();
-    follow->m_Centre = {0, 0, 2};
-    follow->m_Follow = 0.6f;
-    follow->m_Offset = {0, 15, -11};
+    follow->m_Centre = {-1, 0, 3};
+    follow->m_Follow = 0.25f;
+    follow->m_Offset = {0, 27, -17};
     follow->LateUpdate();
 
     // HUD: coins, title, BACK, the band of worlds, the counter, the joystick,
     // the steering switch, the upgrade popup and the world-complete banner.
     ModeHud hud = BuildModeHud("POPCORN STAND");
     Transform* c = hud.canvas->GetTransform();
-    BuildZoningBar(hud.topBar);
+    world->m_ZoningBar = BuildZoningBar(hud.topBar);
     auto* counter = hud.canvas->AddComponent<StandCounter>();
     counter->m_World = world;
     counter->m_Text = Label(hud.topBar, "Counter", "", {0.5f, 1}, {0, -215}, {680, 50}, 30);
@@ -213,6 +215,7 @@ void BuildIdleArcade(Scene&) {
     stickRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     stickRect->SetAnchoredPosition({0, 230});
     joystickInput->m_JoyStick = stick;
+    if (auto* longPress = hud.canvas->GetComponent<CheatMenuSystem>()) longPress->m_IgnoredControls.emplace_back(stickRect);
     ui::Button* mode = TextButton(c, "ModeButton", "DRAG", {1, 0}, {-110, 90}, {180, 76}, {0.2f, 0.55f, 0.95f, 1}, 36);
     auto* modeSwitch = hud.canvas->AddComponent<Sandbox::SandboxInputSwitch>();
     modeSwitch->m_Movement = movement;

@@ -62,9 +62,10 @@ Z* ZoneShell(GameObject& root, Vector2 footprint, int price) {
     GameObject* tag = Child(root.GetTransform(), "PriceTag");
     VisualBox(tag->GetTransform(), "Pad", {footprint.x, 0.04f, footprint.y}, {0, 0.02f, 0}, "Finish");
     VisualBox(tag->GetTransform(), "Inner", {footprint.x - 0.3f, 0.05f, footprint.y - 0.3f}, {0, 0.025f, 0}, "Belt");
-    ui::Text* text = WorldLabel(tag->GetTransform(), "Price", {0, 0.9f, 0}, 0.012f);
-    text->GetTransform()->GetParent()->SetLocalEulerAngles({50, 0, 0});
+    ui::Text* text = WorldLabel(tag->GetTransform(), "Price", {0, 0.1f, 0}, 0.01f);
+    text->GetTransform()->GetParent()->SetLocalEulerAngles({90, 0, 0});  // lying on the pad, read from above
     text->SetColor({1, 0.85f, 0.2f, 1});
+    text->SetRaycastTarget(false);  // a label in the world never takes a touch meant for the joystick
     auto* unlock = tag->AddComponent<ZoneUnlockUI>();
     unlock->CoinText = text;
     unlock->BaseUnlockValue = price;
@@ -139,6 +140,7 @@ void UpgradeSpot(GameObject& root) {
     ui::Text* label = WorldLabel(d, "Title", {0, 1.3f, 0.84f}, 0.006f);
     label->SetText("UPGRADES");
     label->SetColor({0.2f, 0.12f, 0.3f, 1});
+    label->SetRaycastTarget(false);
     label->GetTransform()->GetParent()->SetLocalEulerAngles({0, 180, 0});
 }
 
@@ -188,7 +190,7 @@ void Customer(GameObject& root) {
     customer->m_Agent = agent;
     customer->m_MovementHandler = move;
     customer->m_Animator = root.AddComponent<CharacterAnimator>();
-    VisualCylinder(root.GetTransform(), "Body", 0.35f, 1.1f, {0, 0.55f, 0}, "Kernel");
+    VisualCylinder(root.GetTransform(), "Body", 0.35f, 1.1f, {0, 0.55f, 0}, "GatePost");
     VisualSphere(root.GetTransform(), "Head", 0.28f, {0, 1.38f, 0}, "Hand");
     GameObject* blob = Child(root.GetTransform(), "Blob", {0, 0.02f, 0});
     VisualCylinder(blob->GetTransform(), "Shadow", 0.45f, 0.02f, {0, 0, 0}, "Pan");

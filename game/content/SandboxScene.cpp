@@ -29,6 +29,7 @@
 #include "zimra/idlearcade/SceneFragment.h"
 #include "zimra/input/JoystickBasedInputHandler.h"
 #include "zimra/sdk/ZimraSDK.h"
+#include "zimra/ui/CheatMenuSystem.h"
 
 using namespace engine;
 using namespace Zimra::Tech;
@@ -178,6 +179,7 @@ void BuildSandbox(Scene&) {
     stickRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     stickRect->SetAnchoredPosition({0, 230});
     joystickInput->m_JoyStick = stick;
+    if (auto* longPress = hud.canvas->GetComponent<CheatMenuSystem>()) longPress->m_IgnoredControls.emplace_back(stickRect);
     ui::Button* mode = TextButton(c, "ModeButton", "DRAG", {1, 0}, {-110, 90}, {180, 76}, {0.2f, 0.55f, 0.95f, 1}, 36);
     auto* modeSwitch = hud.canvas->AddComponent<SandboxInputSwitch>();
     modeSwitch->m_Movement = movement;

@@ -9,6 +9,7 @@
 #include "game/idlearcade/StandTileMap.h"
 #include "game/idlearcade/StandZones.h"
 #include "zimra/effects/IStylishInstantiator.h"
+#include "zimra/idlearcade/zoning/ZoningBarManager.h"
 #include "zimra/sdk/EventManager.h"
 #include "zimra/sdk/IGameController.h"
 #include "zimra/sdk/ScreenManager.h"
@@ -40,6 +41,7 @@ void StandWorld::OnDisable() {
 void StandWorld::OnZonesReady(const EventData& data) {
     if (auto* manager = std::any_cast<ZoneManager*>(&data)) m_Zones = *manager;
     for (DeskZone* desk : Desks()) desk->m_CoinFlyer = m_CoinFlyer;
+    if (m_ZoningBar && m_ZoningBar->Elements().empty()) m_ZoningBar->Init();
     if (!m_Player) return;
     if (auto* start = engine::FindObjectOfType<PlayerStart>()) {
         m_Player->GetTransform()->SetPosition(start->GetTransform()->Position());

@@ -17,6 +17,7 @@
 
 namespace Zimra::Tech {
 class IStylishInstantiator;
+class ZoningBarManager;
 }
 
 namespace Popcorn::IdleArcade {
@@ -37,6 +38,7 @@ public:
     engine::Ref<StandCustomerManager> m_Customers;
     engine::Ref<engine::GameObject> m_CompleteBanner;
     engine::Ref<Zimra::Tech::IStylishInstantiator> m_CoinFlyer;  // given to every desk
+    engine::Ref<Zimra::Tech::ZoningBarManager> m_ZoningBar;      // built for this world once it is known
     float m_ReloadDelay = 2.5f;   // seconds the banner shows before the next world
     int m_BaseCustomers = 2;      // customers allowed besides those per shelf
     int m_CustomersPerShelf = 3;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/idlearcade/StandCustomer.h"
+#include "game/idlearcade/StandWorld.h"
 #include "zimra/effects/IStylishInstantiator.h"
 #include "zimra/idlearcade/ItemPools.h"
 #include "zimra/sdk/CurrencyManager.h"
@@ -55,6 +56,16 @@ bool StandZone::TransferDue() {
     return true;
 }
 
+// Boxes go out only once a shelf takes them: a pile of boxes nobody can
+// shelve would only block the player's hands.
+bool StationZone::ShelfOpenFor(Item::Type kind) {
+    StandWorld* world = StandWorld::Current();
+    if (!world) return true;
+    for (ShelfZone* shelf : world->Shelves())
+        if (shelf->m_Kind == kind && shelf->IsInState<IZoneAvailable>()) return true;
+    return false;
+}
+
 void StationZone::Work() {
     GlobalPoolManager* pools = SdkManager<GlobalPoolManager>();
     if (!m_Tray || !pools) return;
@@ -66,7 +77,7 @@ void StationZone::Work() {
             ++m_Made;
         }
     }
-    if (!TransferDue()) return;
+    if (!TransferDue() || !ShelfOpenFor(m_Kind)) return;
     for (const auto& player : m_Inside) {
         StackingSystem* pile = player->StackingSystem();
         if (!pile || pile->IsStackFull()) continue;

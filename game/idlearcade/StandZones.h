@@ -5,7 +5,8 @@
 //
 //   StationZone      a popper: makes one box of its product every
 //                    m_ProduceSeconds onto its tray (up to the tray's
-//                    points) and hands boxes to players with room;
+//                    points) and hands boxes to players with room, once a
+//                    shelf for them is open;
 //   ShelfZone        takes boxes of its product off players' piles onto its
 //                    points; customers take them from there;
 //   DeskZone         the pay desk: customers queue at its queue points; while
@@ -68,6 +69,7 @@ protected:
     void Work() override;
 
 private:
+    static bool ShelfOpenFor(Zimra::Tech::Item::Type kind);
     float m_ProduceClock = 0;
     int m_Made = 0;
 };

@@ -19,7 +19,9 @@ void CheatMenuSystem::OnDisable() {
 
 void CheatMenuSystem::OnFingerDown(const engine::Finger& finger) {
     if (!finger.startedOverGui) return;
-    engine::Log::Info("Here");
+    // A steering joystick is held for long stretches on purpose.
+    for (const auto& control : m_IgnoredControls)
+        if (control && control->GetGameObject()->ActiveInHierarchy() && control->ContainsScreenPoint(finger.startScreenPosition)) return;
     m_TouchStartTime = engine::Time::time();
     m_InTouch = true;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/ui/Button.h"
 #include "game/idlearcade/StandTileMap.h"
 #include "zimra/idlearcade/map/MapManager.h"
 #include "zimra/idlearcade/map/MapTile.h"
@@ -26,17 +25,11 @@ bool OnSale(const MapTileUnlockTrigger* spot) {
 
 } // namespace
 
-engine::Transform* PopupToDismiss() {
+engine::Transform* NewWorldPopupOk() {
     for (auto* popup : engine::FindObjectsOfType<Zimra::Tech::IdleArcade::NewWorldPopup>()) {
         engine::GameObject* panel = popup->m_Popup.Get();
         if (!panel || !panel->ActiveInHierarchy()) continue;
         if (engine::Transform* ok = panel->GetTransform()->Find("NewWorldOk")) return ok;
-    }
-    for (const char* name : {"LeaderBoardCanvas", "DeveloperMenu"}) {
-        engine::GameObject* popup = engine::GameObject::Find(name);
-        if (!popup || !popup->ActiveInHierarchy()) continue;
-        for (auto* button : popup->GetComponentsInChildren<engine::ui::Button>())
-            if (button->GetGameObject()->GetName() == "CloseButton") return button->GetTransform();
     }
     return nullptr;
 }

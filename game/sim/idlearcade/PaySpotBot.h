@@ -24,10 +24,9 @@ namespace Popcorn::Sim {
 // a gap, which a straight push would miss.
 engine::Vector3 AlongPath(const engine::Vector3& from, const engine::Vector3& to);
 
-// The button that closes a popup a player taps away before playing on (the
-// new-world popup's OK, the leader board's or the developer menu's CLOSE),
-// or null when none shows.
-engine::Transform* PopupToDismiss();
+// The OK button of the new-world popup while it shows (a player taps it
+// away before playing on), or null.
+engine::Transform* NewWorldPopupOk();
 
 class PaySpotBuyer {
 public:

@@ -53,8 +53,9 @@ struct Want {
     Upgradable upgrade;
     int upTo;
 };
-constexpr Want WANTS[] = {{Upgradable::STACK_SIZE, 3}, {Upgradable::CASHIER, 2}, {Upgradable::STYLIST_1, 2},
-                          {Upgradable::PLAYER, 3},     {Upgradable::STACK_SIZE, 5}, {Upgradable::STYLIST_2, 2}};
+constexpr Want WANTS[] = {{Upgradable::STACK_SIZE, 2}, {Upgradable::CASHIER, 2}};
+
+constexpr float UPGRADE_RETRY_SECONDS = 20.0f;
 
 class StandBot final : public ModeBot {
 public:
@@ -71,7 +72,7 @@ public:
             if (--m_TapFrames == 0) finger.Up();
             return;
         }
-        if (Transform* ok = PopupToDismiss()) {  // a popup over the stand: tap it away first
+        if (Transform* ok = NewWorldPopupOk()) {  // a new world announced: tap it away first
             Release(finger);
             finger.Down(CentreOf(ok));
             m_TapFrames = 2;
@@ -79,6 +80,14 @@ public:
         }
         Transform* player = world->m_Player->GetTransform();
         std::optional<Vector3> target = Decide(*world, finger);
+        if (m_TapFrames > 0) return;
+        // An open popup covers the joystick: close it before walking on.
+        if (ui::Button* close = OpenPopupClose()) {
+            Release(finger);
+            finger.Down(CentreOf(close->GetTransform()));
+            m_TapFrames = 2;
+            return;
+        }
         if (!target) {
             Release(finger);
             return;
@@ -105,9 +114,11 @@ private:
         if (auto spot = m_PaySpots.Next(coins)) return spot;  // a tile group on a tile-map world
         // 2. An upgrade.
         if (UpgradeSpotZone* spot = WantedUpgradeSpot(world, coins, cheapest)) {
+            const bool shown = GameObject::Find("UpgradePopup") != nullptr;
             if (spot->PopupOpen() && m_Wanted) {
-                Release(finger);
-                Tap(finger, *m_Wanted);
+                // Opened and closed again while standing here, or a row it cannot buy: later.
+                if (!shown || !Tap(finger, *m_Wanted)) m_UpgradesAfter = engine::Time::time() + UPGRADE_RETRY_SECONDS;
+                else Release(finger);
                 return std::nullopt;
             }
             return Inside(*spot);
@@ -142,9 +153,14 @@ private:
             if (!s->IsInState<IZoneAvailable>()) continue;
             if (!pile->IsStackEmpty() && pile->CountOfType(s->m_Kind) == 0) continue;
             int shelfRoom = 0;
+            bool shelfOpen = false;
             for (ShelfZone* shelf : world.Shelves())
-                if (shelf->IsInState<IZoneAvailable>() && shelf->m_Kind == s->m_Kind) shelfRoom += shelf->Room();
-            if (shelfRoom > room) {
+                if (shelf->IsInState<IZoneAvailable>() && shelf->m_Kind == s->m_Kind) {
+                    shelfOpen = true;
+                    shelfRoom += shelf->Room();
+                }
+            // Boxes nobody can shelve yet would only fill the pile.
+            if (shelfOpen && shelfRoom > room) {
                 room = shelfRoom;
                 station = s;
             }
@@ -158,12 +174,12 @@ private:
     UpgradeSpotZone* WantedUpgradeSpot(StandWorld& world, int coins, int cheapestZone) {
         m_Wanted.reset();
         UpgradeManager* upgrades = Upgrades();
-        if (!upgrades) return nullptr;
+        if (!upgrades || engine::Time::time() < m_UpgradesAfter) return nullptr;
         for (const Want& w : WANTS) {
             if (!upgrades->HasConfigFor(w.upgrade) || upgrades->GetCurrentLevelForUpgradable(w.upgrade) >= w.upTo) continue;
             const float cost = upgrades->GetCostOfUpgradeFor(w.upgrade);
             if (cost < 0 || cost > float(coins)) return nullptr;  // save up for the first wanted one
-            if (cheapestZone != INT_MAX && cost > 0.5f * float(cheapestZone) && coins < cheapestZone + int(cost)) return nullptr;
+            if (cheapestZone != INT_MAX && cost > float(cheapestZone) && coins < cheapestZone + int(cost)) return nullptr;
             m_Wanted = w.upgrade;
             break;
         }
@@ -173,8 +189,8 @@ private:
         return nullptr;
     }
 
-    // Taps the tab of the upgrade's row, or its BUY button.
-    void Tap(BotFinger& finger, Upgradable upgrade) {
+    // Taps the tab of the upgrade's row, or its BUY button; false when there is neither.
+    bool Tap(BotFinger& finger, Upgradable upgrade) {
         for (TabPanelItemUI* row : FindObjectsOfType<TabPanelItemUI>(true)) {
             if (row->ThisUpgradable != upgrade) continue;
             Transform* at = nullptr;
@@ -183,11 +199,18 @@ private:
             } else if (row->CoinButton && row->CoinButton->GetGameObject()->ActiveInHierarchy()) {
                 at = row->CoinButton->GetTransform();
             }
-            if (!at) return;
+            if (!at) return false;
+            if (finger.IsDown()) finger.Up();
             finger.Down(CentreOf(at));
             m_TapFrames = 2;
-            return;
+            return true;
         }
+        return false;
+    }
+
+    ui::Button* OpenPopupClose() {
+        GameObject* close = GameObject::Find("UpgradePopupClose");
+        return close && close->ActiveInHierarchy() ? close->GetComponent<ui::Button>() : nullptr;
     }
 
     static Vector3 Inside(const IZone& zone) { return zone.GetTransform()->Position(); }
@@ -201,11 +224,6 @@ private:
             return;
         }
         d = AlongPath(from, to);  // round corners (a tile-map world's yard)
-        // A thumb held still for five seconds opens the developer menu: lift it now and then.
-        if (finger.IsDown() && (m_Held += Time::deltaTime()) > MAX_HOLD_SECONDS) {
-            Release(finger);
-            return;
-        }
         ui::Joystick* stick = FindStick();
         if (!stick) return;
         Transform* back = stick->Background();
@@ -219,7 +237,6 @@ private:
     }
 
     void Release(BotFinger& finger) {
-        m_Held = 0;
         if (finger.IsDown()) finger.Up();
     }
 
@@ -236,8 +253,7 @@ private:
     std::optional<Upgradable> m_Wanted;
     bool m_Loading = false;
     int m_TapFrames = 0;
-    float m_Held = 0;  // seconds the finger has been down steering
-    static constexpr float MAX_HOLD_SECONDS = 4;
+    float m_UpgradesAfter = 0;
 };
 
 } // namespace
