@@ -229,7 +229,7 @@ void BuildIdleArcade(Scene&) {
     });
     AddSliderHint(c);
     BuildUpgradePopup(c);
-    WorldMap::BuildWorldHud(c, {0, -280});
+    WorldMap::BuildWorldHud(c, {-200, -290});  // under the settings, left of the counter's line
     ui::RectTransform* banner = UiNode(c, "WorldComplete", {0.5f, 0.5f}, {0, 200}, {640, 200});
     Picture(banner, "Back", "sprites/panel.png", {0.5f, 0.5f}, {0, 0}, {640, 200}, {0, 0, 0, 0.6f});
     Label(banner, "Text", "WORLD COMPLETE!", {0.5f, 0.5f}, {0, 0}, {620, 120}, 60, {1, 0.85f, 0.2f});

@@ -1,6 +1,8 @@
 #include "game/idlearcade/StandTileMap.h"
 
 #include <filesystem>
+
+#include <glm/geometric.hpp>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "game/idlearcade/StandCustomer.h"
 #include "game/idlearcade/StandProducts.h"
 #include "game/idlearcade/StandWorld.h"
+#include "game/sandbox/SandboxControls.h"
 #include "game/worldmap/LoadingBay.h"
 #include "game/worldmap/WorldMapTemplates.h"
 #include "zimra/idlearcade/IdleArcadeController.h"
@@ -62,6 +65,15 @@ void StandTileMap::Build(const Zimra::Tech::GameConfig& gameConfig) {
         surface->layerMask = WalkableLayers();
     }
     m_Map = map;
+}
+
+void StandTileMap::Start() {
+    auto* camera = FindObjectOfType<Sandbox::SandboxFollowCamera>();
+    if (!camera || !m_Map) return;
+    camera->m_Follow = m_CameraFollow;
+    Vector3 towards = GetTransform()->Position() - camera->m_Centre;
+    towards.y = 0;
+    if (glm::length(towards) > 1e-3f) camera->m_Centre += glm::normalize(towards) * m_CameraCentreAhead;
 }
 
 WorldMap::TileCount StandTileMap::Tiles() const { return m_Map ? WorldMap::CountTiles(*m_Map) : WorldMap::TileCount{}; }

@@ -44,7 +44,13 @@ public:
     // The fragment a world configuration's map is read from.
     static std::string FragmentFor(const std::string& worldConfigAsset);
 
+    // How closely the stand's camera follows the player on a world with a
+    // yard (the stand alone fits the screen; stand and yard do not).
+    float m_CameraFollow = 0.7f;
+    float m_CameraCentreAhead = 10;  // the framed centre moves this far towards the yard
+
     void Build(const Zimra::Tech::GameConfig& gameConfig) override;
+    void Start() override;
     void Update() override;
 
     Zimra::Tech::IdleArcade::MapManager* Map() const { return m_Map.Get(); }
