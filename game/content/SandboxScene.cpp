@@ -47,12 +47,12 @@ void RegisterSandboxTemplates() {
 
 namespace {
 
-// The item pools ("CarryBag", "MoneyBill") on the SDK root.
+// The item pools ("CarryBag", "MoneyBill") on the SDK root: the living one
+// from an earlier scene, or the one this build made (not yet awake).
 GlobalPoolManager* Pools() {
     ZimraSDK* sdk = ZimraSDK::RecordedInstance();
-    GlobalPoolManager* pools = sdk ? sdk->GetManager<GlobalPoolManager>() : nullptr;
-    if (!pools || !pools->HasPool(PoolId(Item::Type::CarryBag)) || !pools->HasPool(PoolId(Item::Type::MoneyBill)))
-        throw std::runtime_error("Sandbox: the SDK root has no \"CarryBag\" and \"MoneyBill\" pools");
+    GlobalPoolManager* pools = sdk ? sdk->GetManager<GlobalPoolManager>() : FindObjectOfType<GlobalPoolManager>(true);
+    if (!pools) throw std::runtime_error("Sandbox: the SDK root has no GlobalPoolManager for its bags and bills");
     return pools;
 }
 
@@ -158,7 +158,7 @@ void BuildSandbox(Scene&) {
         station->m_TransferSeconds = config->transferSeconds;
     }
     shelf->m_RestockSeconds = config->restockSeconds;
-    desk->PayBills(config->startBills);
+    desk->m_StartBills = config->startBills;
 
     // Camera.
     GameObject* camGo = GameObject::Create("Main Camera");

@@ -54,11 +54,13 @@ public:
     engine::Ref<Zimra::Tech::ProceduralStockSystem> m_Pile;
     engine::Vector3 m_CounterPoint{0};  // where delivered items land (world)
     int m_BillsPerItem = 2;
+    int m_StartBills = 0;  // paid on the first frame, once the pools are up
     int Delivered() const { return m_Delivered; }
     int BillsPaid() const { return m_BillsPaid; }
 
     // Money bills into the pile, as if paid for items.
     void PayBills(int count);
+    void Start() override { PayBills(m_StartBills); }
     void Update() override;
 
 private:
