@@ -1,6 +1,6 @@
 // popcorn-sim --scene IdleArcade: the stand's bot plays the saved world (world
 // 1 on a fresh save) until it is complete, and prints one row: world, zones
-// unlocked of total, customers served, coins picked up, simulated and wall
+// unlocked of total, tiles unlocked of total (0/0 off the tile maps), customers served, coins picked up, simulated and wall
 // seconds. Exit 0 when the world was finished inside --max-seconds (default
 // 900 simulated seconds).
 #include <cstdio>
@@ -63,14 +63,15 @@ int RunIdleArcade(const Options& o) {
     if (o.json) {
         nlohmann::json j = {{"scene", "IdleArcade"}, {"bot", r.bot}, {"world", stats->world},
                             {"zonesUnlocked", stats->zonesUnlocked}, {"zones", stats->zoneCount},
+                            {"tilesUnlocked", stats->tilesUnlocked}, {"tiles", stats->tileCount},
                             {"customersServed", stats->served}, {"coinsEarned", stats->coinsEarned},
                             {"finished", finished}, {"simSeconds", r.simSeconds}, {"wallSeconds", r.wallSeconds},
                             {"frames", r.frames}, {"ok", ok}};
         std::printf("%s\n", j.dump(2).c_str());
     } else {
-        std::printf("world  bot      zones   served  coins   sim s   wall s  result\n");
-        std::printf("%5d  %-7s  %2d/%-2d  %6d  %5d  %6.1f  %7.2f  %s\n", stats->world, r.bot.c_str(), stats->zonesUnlocked,
-                    stats->zoneCount, stats->served, stats->coinsEarned, r.simSeconds, r.wallSeconds,
+        std::printf("world  bot      zones   tiles   served  coins   sim s   wall s  result\n");
+        std::printf("%5d  %-7s  %2d/%-2d  %2d/%-2d  %6d  %5d  %6.1f  %7.2f  %s\n", stats->world, r.bot.c_str(), stats->zonesUnlocked,
+                    stats->zoneCount, stats->tilesUnlocked, stats->tileCount, stats->served, stats->coinsEarned, r.simSeconds, r.wallSeconds,
                     finished ? "finished" : "not finished");
         if (!o.record.empty()) std::printf("replay written to %s\n", o.record.c_str());
     }

@@ -30,6 +30,8 @@
 #include "game/idlearcade/StandStaff.h"
 #include "game/idlearcade/StandWorld.h"
 #include "game/sandbox/DragSteeringInputHandler.h"
+#include "game/worldmap/WorldHud.h"
+#include "game/worldmap/WorldMapTemplates.h"
 #include "game/sandbox/SandboxControls.h"
 #include "zimra/effects/MoveToCanvasAndDestroy.h"
 #include "zimra/idlearcade/IdleArcadeController.h"
@@ -149,6 +151,7 @@ void BuildIdleArcade(Scene&) {
 
     // The player, and the two helpers the staff upgrades hire.
     IdleArcadePlayer* player = Character("Player", "Kernel", true);
+    player->GetGameObject()->SetTag(std::string(WorldMap::PAYER_TAG));  // pays at the tile map's pay spots
     auto* joystickInput = player->GetGameObject()->AddComponent<JoystickBasedInputHandler>();
     auto* dragInput = player->GetGameObject()->AddComponent<Sandbox::DragSteeringInputHandler>();
     auto* movement = player->GetComponent<NavmeshBasedMovementHandler>();
@@ -226,6 +229,7 @@ void BuildIdleArcade(Scene&) {
     });
     AddSliderHint(c);
     BuildUpgradePopup(c);
+    WorldMap::BuildWorldHud(c, {-200, -290});  // under the settings, left of the counter's line
     ui::RectTransform* banner = UiNode(c, "WorldComplete", {0.5f, 0.5f}, {0, 200}, {640, 200});
     Picture(banner, "Back", "sprites/panel.png", {0.5f, 0.5f}, {0, 0}, {640, 200}, {0, 0, 0, 0.6f});
     Label(banner, "Text", "WORLD COMPLETE!", {0.5f, 0.5f}, {0, 0}, {620, 120}, 60, {1, 0.85f, 0.2f});

@@ -13,6 +13,7 @@
 #include "game/content/IdleArcadeScene.h"
 #include "game/idlearcade/StandCustomer.h"
 #include "game/idlearcade/StandProducts.h"
+#include "game/idlearcade/StandTileMap.h"
 #include "game/idlearcade/StandWorld.h"
 #include "game/idlearcade/StandZones.h"
 #include "zimra/idlearcade/ItemPools.h"
@@ -204,6 +205,7 @@ void Coin(GameObject& root) {
 } // namespace
 
 void RegisterIdleArcadeTemplates() {
+    RegisterStandTileMapTemplates();  // the tile-map worlds' yard
     if (Prefabs::Has("StandFloor")) return;
     Prefabs::Register("StandFloor", Floor);
     Prefabs::Register("StandWall", Wall);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/idlearcade/StandCustomer.h"
+#include "game/idlearcade/StandTileMap.h"
 #include "game/idlearcade/StandZones.h"
 #include "zimra/effects/IStylishInstantiator.h"
 #include "zimra/idlearcade/zoning/ZoningBarManager.h"
@@ -120,7 +121,7 @@ void StandWorld::RecycleCustomer(StandCustomer& customer) {
 }
 
 void StandWorld::Update() {
-    if (m_Complete || !m_Zones || ZoneCount() == 0 || ZonesUnlocked() < ZoneCount()) return;
+    if (m_Complete || !m_Zones || ZoneCount() == 0 || ZonesUnlocked() < ZoneCount() || !StandTilesComplete()) return;
     FinishWorld();
 }
 

@@ -11,11 +11,11 @@ using namespace Popcorn::Content;
 
 namespace Popcorn::WorldMap {
 
-WorldHud BuildWorldHud(Transform* canvas) {
+WorldHud BuildWorldHud(Transform* canvas, Vector2 labelAt) {
     WorldHud hud;
     GameObject* host = GameObject::Create("WorldHud", canvas);
     hud.label = host->AddComponent<Zimra::Tech::IdleArcade::CurrentWorldNumber>();
-    hud.label->m_TextPlaceholder = Label(canvas, "WorldNumber", "WORLD #", {0.5f, 1}, {0, -205}, {400, 56}, 40);
+    hud.label->m_TextPlaceholder = Label(canvas, "WorldNumber", "WORLD #", {0.5f, 1}, labelAt, {400, 56}, 40);
 
     ui::Image* panel = Panel(canvas, "NewWorldPopup", {0.5f, 0.5f}, {0, 80}, {560, 420}, {0.16f, 0.16f, 0.22f, 0.96f});
     Transform* p = panel->GetTransform();

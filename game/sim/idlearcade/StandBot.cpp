@@ -15,7 +15,9 @@
 #include "game/idlearcade/StandStaff.h"
 #include "game/idlearcade/StandWorld.h"
 #include "game/idlearcade/StandZones.h"
+#include "game/idlearcade/StandTileMap.h"
 #include "game/sim/StateHashing.h"
+#include "game/sim/idlearcade/PaySpotBot.h"
 #include "zimra/idlearcade/zones/ZoneUnlockUI.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -70,6 +72,12 @@ public:
             if (--m_TapFrames == 0) finger.Up();
             return;
         }
+        if (Transform* ok = NewWorldPopupOk()) {  // a new world announced: tap it away first
+            Release(finger);
+            finger.Down(CentreOf(ok));
+            m_TapFrames = 2;
+            return;
+        }
         Transform* player = world->m_Player->GetTransform();
         std::optional<Vector3> target = Decide(*world, finger);
         if (m_TapFrames > 0) return;
@@ -103,6 +111,7 @@ private:
         }
         m_Buying = buy;
         if (buy) return Inside(*buy);
+        if (auto spot = m_PaySpots.Next(coins)) return spot;  // a tile group on a tile-map world
         // 2. An upgrade.
         if (UpgradeSpotZone* spot = WantedUpgradeSpot(world, coins, cheapest)) {
             const bool shown = GameObject::Find("UpgradePopup") != nullptr;
@@ -214,6 +223,7 @@ private:
             Release(finger);
             return;
         }
+        d = AlongPath(from, to);  // round corners (a tile-map world's yard)
         ui::Joystick* stick = FindStick();
         if (!stick) return;
         Transform* back = stick->Background();
@@ -237,6 +247,7 @@ private:
 
     bool m_Idle;
     Ref<IZone> m_Buying;
+    PaySpotBuyer m_PaySpots;
     Ref<DeskZone> m_AtDesk;
     Ref<ui::Joystick> m_Stick;
     std::optional<Upgradable> m_Wanted;
@@ -260,6 +271,11 @@ ModeProbe StandProbe(std::shared_ptr<StandStats> stats) {
             stats->zoneCount = w->ZoneCount();
             stats->served = w->CustomersServed();
             stats->coinsEarned = w->CoinsEarned();
+            if (const StandTileMap* yard = StandTileMap::Current()) {
+                const WorldMap::TileCount tiles = yard->Tiles();
+                stats->tilesUnlocked = tiles.unlocked;
+                stats->tileCount = tiles.total;
+            }
         }
     };
     ModeProbe p;

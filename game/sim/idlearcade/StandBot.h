@@ -3,6 +3,7 @@
 // The bot steers the player with the on-screen joystick through the finger,
 // as a player would, and taps the upgrade popup's buttons:
 //   1. a zone for sale that the coins can pay off: stand in it until it unlocks;
+//      else, on a tile-map world, the pay spot of a tile group likewise;
 //   2. a wanted upgrade it can afford (and that costs at most half the next
 //      zone): walk onto the upgrade spot, open the tab, tap BUY;
 //   3. bills on a desk, or a customer waiting there without a cashier: stand
@@ -25,6 +26,8 @@ struct StandStats {
     int zoneCount = 0;
     int served = 0;
     int coinsEarned = 0;
+    int tilesUnlocked = 0;  // on a tile-map world; 0 of 0 elsewhere
+    int tileCount = 0;
 };
 
 std::unique_ptr<ModeBot> MakeStandBot(const std::string& bot);

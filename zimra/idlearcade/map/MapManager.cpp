@@ -32,7 +32,8 @@ std::string MapManager::ItemKey(const IUnlockItem& item) {
 
 void MapManager::Awake() {
     if (ZimraSDK* sdk = ZimraSDK::Instance()) m_DBManager = sdk->GetManager<DBManager>();
-    if (m_DBManager) m_CurrentMapState = m_DBManager->GetPayload(StoreKey(), Payload{});
+    m_StoreKey = StoreKey();
+    if (m_DBManager) m_CurrentMapState = m_DBManager->GetPayload(m_StoreKey, Payload{});
     else engine::Log::Warning("MapManager: no payload store; the map's progress is not saved");
 
     engine::Ref<MapManager> self(this);
@@ -101,7 +102,7 @@ void MapManager::ManualUnlock(int tileNumber, int zoneNumber) {
 void MapManager::OnTileStateChanged(IUnlockItem& item, IUnlockItem::State, IUnlockItem::State newState) {
     engine::Log::Info("Here for item - " + std::to_string(item.ItemId) + " -- " + item.ClassName());
     m_CurrentMapState.ItemIdToStateDict[ItemKey(item)] = newState;
-    if (m_DBManager) m_DBManager->SetPayload(StoreKey(), m_CurrentMapState);
+    if (m_DBManager) m_DBManager->SetPayload(m_StoreKey.empty() ? StoreKey() : m_StoreKey, m_CurrentMapState);
 }
 
 bool MapManager::RebuildNavMesh() {

@@ -3,7 +3,9 @@
 // it wakes it restores every tile and zone item (the saved state, or the one
 // the map was built with) without raising change events, so restoring writes
 // nothing; its first frame builds the navigation mesh. From then on it saves every state
-// change at once, under MAP_STATE_KEY1, as "MAP_<tile>" / "ZONE_<zone item>".
+// change at once, as "MAP_<tile>" / "ZONE_<zone item>", under MAP_STATE_KEY and
+// the number of the world it woke in: MAP_STATE_KEY1 in world 1, and a record
+// of their own for the other worlds, whose tiles are numbered from 0 too.
 //
 // A saved entry that names no item of this map (the map was rebuilt with
 // fewer tiles or zone items) is ignored with a warning naming it; the rest
@@ -20,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/SaveTypeTag.h"
 #include "zimra/idlearcade/map/IUnlockItem.h"
+#include "zimra/idlearcade/map/WorldPopups.h"
 #include "zimra/sdk/SingletonMB.h"
 
 namespace engine {
@@ -61,7 +64,9 @@ public:
     // False (logged by the surface) when nothing is walkable.
     bool RebuildNavMesh();
 
-    static std::string StoreKey() { return std::string(MAP_STATE_KEY) + "1"; }
+    // The record of the current world (of `world`).
+    static std::string StoreKey() { return StoreKeyFor(CurrentWorld()); }
+    static std::string StoreKeyFor(int world) { return std::string(MAP_STATE_KEY) + std::to_string(world); }
     static std::string ItemKey(const IUnlockItem& item);
     const Payload& CurrentMapState() const { return m_CurrentMapState; }
 
@@ -70,6 +75,7 @@ private:
 
     engine::Ref<DBManager> m_DBManager;
     Payload m_CurrentMapState;
+    std::string m_StoreKey;  // fixed on waking: a world that completes saves no change into the next
 };
 
 } // namespace Zimra::Tech::IdleArcade

@@ -3,14 +3,19 @@
 #include "engine/core/Time.h"
 #include "zimra/idlearcade/map/IUnlockItem.h"
 #include "zimra/idlearcade/map/UnlockUI.h"
+#include "zimra/idlearcade/map/WorldPopups.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 
 namespace Zimra::Tech::IdleArcade {
 
+// World 1 keeps the plain key; the other worlds' pay spots, numbered from 0
+// too, add their world so they do not share a remainder.
 std::string MapTileUnlockTrigger::DBKey() const {
-    return std::string(DB_KEY_PREFIX) + std::to_string(ItemId) + "_" + m_ItemIdStr;
+    const std::string key = std::string(DB_KEY_PREFIX) + std::to_string(ItemId) + "_" + m_ItemIdStr;
+    const int world = m_World > 0 ? m_World : CurrentWorld();
+    return world == 1 ? key : key + "W" + std::to_string(world);
 }
 
 void MapTileUnlockTrigger::Start() { Load(); }
@@ -18,6 +23,7 @@ void MapTileUnlockTrigger::Start() { Load(); }
 void MapTileUnlockTrigger::Load() {
     if (m_Loaded) return;
     m_Loaded = true;
+    m_World = CurrentWorld();
     m_ItemIdStr.clear();
     for (const auto& item : ItemsToUnlock)
         if (item) m_ItemIdStr += std::to_string(item->ItemId) + "_";

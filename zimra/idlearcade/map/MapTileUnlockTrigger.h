@@ -3,7 +3,8 @@
 // (StartUnlock .. EndUnlock) it takes one coin a frame from the balance and
 // counts the price down; at zero it unlocks its items. The remaining price
 // is saved under "MapTileUnlockTrigger_Key_<ItemId>_<id>_<id>_..." (the ids
-// of the items it unlocks, each followed by "_").
+// of the items it unlocks, each followed by "_"), in worlds after the first
+// with "W" and the world's number after it.
 //
 // Draining, one step a frame:
 //   - nothing left to pay (a zero price, say): unlock at once, no coin taken;
@@ -64,6 +65,7 @@ private:
     engine::Ref<DBManager> m_DBManager;
     Payload m_CurrentPayload;
     std::string m_ItemIdStr;
+    int m_World = 0;  // the world it loaded in (0: not yet)
     bool m_Loaded = false;
     bool m_ReduceCoins = false;
     // The drain's step timer; at these values it steps every frame.

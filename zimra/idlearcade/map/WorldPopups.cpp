@@ -4,12 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "zimra/idlearcade/IdleArcadeController.h"
 #include "zimra/sdk/DBManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 
 namespace Zimra::Tech::IdleArcade {
 
 int CurrentWorld() {
+    if (const IdleArcadeController* worlds = IdleArcadeController::RecordedInstance()) return worlds->CurrentLevelNumber();
     ZimraSDK* sdk = ZimraSDK::Instance();
     IGameController* controller = sdk ? sdk->Controller() : nullptr;
     return controller ? controller->CurrentLevelNumber() : 1;

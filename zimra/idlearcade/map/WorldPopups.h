@@ -1,7 +1,7 @@
 #pragma once
 // The two presentation pieces of the idle-arcade worlds. Both read the world
-// number from the current level controller (the idle-arcade controller
-// registers itself as the SDK's Controller), on their first frame.
+// number from the idle-arcade controller on their first frame; without one
+// (a scene of another mode) from the SDK's level controller.
 //
 // NewWorldPopup: shows its panel once for each newly reached world. The
 // highest world shown is saved under "KEY_NEW_WORLD_POPUP_PAYLOAD_KEY"
