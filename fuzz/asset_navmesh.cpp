@@ -1,0 +1,9 @@
+// Navigation assets: the boxes and triangles a level's navigation mesh is
+// built from (with Recast, at load).
+#include "FuzzTarget.h"
+#include "zimra/levels/NavMeshAsset.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz::ReadAsset<Zimra::Tech::NavMeshAsset>(data, size, "levels/navmesh.json");
+    return 0;
+}
