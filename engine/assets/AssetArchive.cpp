@@ -41,6 +41,9 @@ std::string NumberText(double value) {
 } // namespace
 
 AssetJson AssetArchive::ParseText(std::string_view text, const std::string& file) {
+    if (text.size() > MAX_TEXT_BYTES)
+        throw AssetError(file, "", "the text has " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                                       std::to_string(MAX_TEXT_BYTES));
     if (std::string deep = JsonNestingProblem(text); !deep.empty()) throw AssetError(file, "", "malformed JSON: " + deep);
     try {
         return AssetJson::parse(text.begin(), text.end());
@@ -140,6 +143,13 @@ void AssetArchive::CheckCount(size_t count, const FieldOptions& options) {
         Fail("expected at least " + std::to_string(*options.minCount) + (*options.minCount == 1 ? " entry" : " entries") +
              ", got " + std::to_string(count));
     }
+    if (options.maxCount && count > *options.maxCount)
+        Fail("expected at most " + std::to_string(*options.maxCount) + " entries, got " + std::to_string(count));
+}
+
+void AssetArchive::CheckListLength(size_t count) {
+    if (count > MAX_LIST_LENGTH)
+        Fail("holds " + std::to_string(count) + " entries, more than the limit of " + std::to_string(MAX_LIST_LENGTH));
 }
 
 int64_t AssetArchive::ReadInt64(const AssetJson& json, int64_t lo, uint64_t hi, std::string_view expected) {

@@ -45,6 +45,10 @@ Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     if (bytes.empty()) throw AssetError(name, "", "not an image: the file is empty");
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) throw AssetError(name, "", "image file too large");
     int width = 0, height = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels) &&
+        (width > MAX_SIDE || height > MAX_SIDE))
+        throw AssetError(name, "", "the image is " + std::to_string(width) + "x" + std::to_string(height) +
+                                       " pixels, more than the limit of " + std::to_string(MAX_SIDE) + " a side");
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
         stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, int(CHANNELS)),
         &stbi_image_free);

@@ -16,7 +16,7 @@ SaveTypeMismatch::SaveTypeMismatch(const std::filesystem::path& file, std::strin
       m_RequestedType(std::move(requestedType)) {}
 
 SaveFile::SaveFile(std::filesystem::path file, IFileSystem& fileSystem)
-    : m_File(std::move(file), fileSystem) {}
+    : m_File(std::move(file), fileSystem, MAX_FILE_BYTES) {}
 
 void SaveFile::ReadFromDisk() {
     m_Entries = ReadJsonObject(m_File);

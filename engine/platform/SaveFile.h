@@ -53,6 +53,9 @@ class SaveFile {
 public:
     static constexpr std::string_view TYPE_FIELD = "__type";
     static constexpr std::string_view VALUE_FIELD = "value";
+    // A longer file is damaged and a longer commit refused (a long-played
+    // save holds a few KB; the kill test's records 48 KB).
+    static constexpr std::size_t MAX_FILE_BYTES = 4u << 20;
 
     explicit SaveFile(std::filesystem::path file, IFileSystem& fileSystem = DefaultFileSystem());
 

@@ -232,6 +232,10 @@ Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
 Replay Replay::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file)) throw std::runtime_error(file.string() + ": cannot open the replay");
+    std::error_code error;
+    if (uintmax_t size = std::filesystem::file_size(file, error); !error && size > MAX_FILE_BYTES)
+        throw std::runtime_error(file.string() + ": " + std::to_string(size) + " bytes, more than the limit of " +
+                                 std::to_string(MAX_FILE_BYTES) + " for a replay");
     std::stringstream text;
     text << in.rdbuf();
     return FromJsonText(text.str(), file.string());

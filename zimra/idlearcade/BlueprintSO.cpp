@@ -26,7 +26,7 @@ void BlueprintSO::Config::Describe(engine::AssetArchive& a) {
 
 void BlueprintSO::Describe(engine::AssetArchive& a) {
     a.Optional("PlaceHolderConfigs", PlaceHolderConfigs);
-    a.Optional("BlueprintConfigs", BlueprintConfigs);
+    a.Optional("BlueprintConfigs", BlueprintConfigs, {.maxCount = MAX_PLACEMENTS});
     if (!a.IsReading()) return;
     for (size_t i = 0; i < PlaceHolderConfigs.size(); ++i)
         for (size_t j = 0; j < i; ++j)

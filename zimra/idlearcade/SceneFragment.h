@@ -30,6 +30,9 @@ class Transform;
 namespace Zimra::Tech {
 
 struct SceneFragmentNode {
+    // Every node builds an object (the shipped props have 6).
+    static constexpr size_t MAX_NODES = 10000;
+
     std::string name;
     std::string templateName;  // "template" in JSON; empty: a plain object
     bool active = true;

@@ -47,7 +47,7 @@ void HCLevelConfig::Describe(engine::AssetArchive& a) {
     a.Optional("cornCount", cornCount, {.min = 0, .max = MAX_CORN_COUNT});
     a.Optional("cornPerFrame", cornPerFrame, {.min = 1, .max = MAX_CORN_COUNT});
     a.Optional("cornPool", cornPool, {.minCount = 1});
-    a.Optional("LevelObjectConfigurations", LevelObjectConfigurations);
+    a.Optional("LevelObjectConfigurations", LevelObjectConfigurations, {.maxCount = MAX_LEVEL_OBJECTS});
     a.Optional("NavMeshData", NavMeshData);
     if (a.IsReading()) m_AssetPath = a.File();
 }

@@ -53,6 +53,8 @@ public:
     // physics world holds 32,000 bodies. A level file asking for more is
     // refused at load (so is a batch larger than that).
     static constexpr int MAX_CORN_COUNT = 10000;
+    // Each configuration builds a segment (shipped levels have at most 21).
+    static constexpr size_t MAX_LEVEL_OBJECTS = 500;
 
     int cornCount = 720;
     int cornPerFrame = 2;

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Zimra::Tech {
 
 void NavMeshAsset::BuildSettings::Describe(engine::AssetArchive& a) {
-    a.Optional("agentRadius", agentRadius, {.min = 0});
-    a.Optional("agentHeight", agentHeight, {.min = 0.01});
-    a.Optional("agentClimb", agentClimb, {.min = 0});
+    a.Optional("agentRadius", agentRadius, {.min = 0, .max = MAX_AGENT_SIZE});
+    a.Optional("agentHeight", agentHeight, {.min = 0.01, .max = MAX_AGENT_SIZE});
+    a.Optional("agentClimb", agentClimb, {.min = 0, .max = MAX_AGENT_SIZE});
     a.Optional("agentSlope", agentSlope, {.min = 0, .max = 90});
-    a.Optional("voxelSize", voxelSize, {.min = 0});
-    a.Optional("voxelHeight", voxelHeight, {.min = 0});
-    a.Optional("minRegionArea", minRegionArea, {.min = 0});
+    a.Optional("voxelSize", voxelSize, {.min = 0, .max = MAX_AGENT_SIZE});
+    a.Optional("voxelHeight", voxelHeight, {.min = 0, .max = MAX_AGENT_SIZE});
+    a.Optional("minRegionArea", minRegionArea, {.min = 0, .max = MAX_REGION_AREA});
+    if (!a.IsReading()) return;
+    for (auto [name, size] : {std::pair{"voxelSize", voxelSize}, std::pair{"voxelHeight", voxelHeight}})
+        if (size != 0 && size < MIN_VOXEL_SIZE)
+            a.Fail(name, "must be 0 (the default) or at least " + std::to_string(MIN_VOXEL_SIZE));
 }
 
 void NavMeshAsset::Box::Describe(engine::AssetArchive& a) {
@@ -71,6 +76,12 @@ void NavMeshAsset::Describe(engine::AssetArchive& a) {
     }
     if (hi.x - lo.x < cell || hi.z - lo.z < cell)
         a.Fail(field, "covers no area seen from above (thinner than one voxel along x or z)");
+    const float layer = settings.voxelHeight > 0 ? settings.voxelHeight : cell * 0.5f;
+    const engine::Vector3 voxels((hi.x - lo.x) / cell, (hi.y - lo.y + settings.agentHeight) / layer, (hi.z - lo.z) / cell);
+    if (!(voxels.x <= MAX_VOXELS_A_SIDE && voxels.y <= MAX_VOXELS_A_SIDE && voxels.z <= MAX_VOXELS_A_SIDE))
+        a.Fail(field, "spans " + std::to_string(voxels.x) + " x " + std::to_string(voxels.y) + " x " +
+                          std::to_string(voxels.z) + " voxels, more than the limit of " +
+                          std::to_string(int(MAX_VOXELS_A_SIDE)) + " a side (a larger voxelSize builds it)");
     std::string error;
     m_Data = engine::NavMeshData::Build(settings, geometry, &error);
     if (!m_Data) a.Fail(field, "builds no navigation mesh (" + error + ")");

@@ -24,6 +24,15 @@ namespace Zimra::Tech {
 
 class NavMeshAsset {
 public:
+    // Recast allocates a grid of voxels over the geometry: at most this many
+    // a side (the sandbox's 40 m ground at the default voxel takes 300).
+    static constexpr float MAX_VOXELS_A_SIDE = 4096;
+    // Voxel sizes below this (other than 0, the default) and agents above
+    // MAX_AGENT_SIZE metres would overflow the builder's voxel counts.
+    static constexpr float MIN_VOXEL_SIZE = 0.01f;
+    static constexpr float MAX_AGENT_SIZE = 100;
+    static constexpr float MAX_REGION_AREA = 10000;  // square metres
+
     struct BuildSettings : engine::NavMeshBuildSettings {
         void Describe(engine::AssetArchive& a);
     };
