@@ -3,6 +3,7 @@
 // with every other key unchanged.
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "support/TempFolder.h"
 #include "FuzzTarget.h"
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Fuzz::MustNotThrow("reading the preferences", [&] {
         engine::Preferences prefs(folder.Path());
-        std::vector<std::string> texts;
+        std::map<std::string, std::string> texts;
         for (const std::string& key : prefs.Keys()) {
-            texts.push_back(prefs.GetString(key));
+            texts[key] = prefs.GetString(key);
             (void)prefs.GetInt(key);
             (void)prefs.GetFloat(key);
         }
@@ -27,10 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!prefs.Save()) Fuzz::Fault("saving failed");
         engine::Preferences again(folder.Path());
         if (again.GetInt("KEY_PREFIX_CURRENCY_MANAGER_CURRENCY_COUNT_Coin") != 7) Fuzz::Fault("the saved value was lost");
-        size_t i = 0;
-        for (const std::string& key : prefs.Keys())
-            if (key != "KEY_PREFIX_CURRENCY_MANAGER_CURRENCY_COUNT_Coin" && i < texts.size() &&
-                again.GetString(key) != texts[i++])
+        for (const auto& [key, text] : texts)
+            if (key != "KEY_PREFIX_CURRENCY_MANAGER_CURRENCY_COUNT_Coin" && again.GetString(key) != text)
                 Fuzz::Fault("the saved text of \"" + key + "\" reads back differently");
     });
     return 0;

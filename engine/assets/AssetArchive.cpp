@@ -47,6 +47,11 @@ AssetJson AssetArchive::ParseText(std::string_view text, const std::string& file
     if (std::string deep = JsonNestingProblem(text); !deep.empty()) throw AssetError(file, "", "malformed JSON: " + deep);
     try {
         return AssetJson::parse(text.begin(), text.end());
+    } catch (const AssetJson::out_of_range& e) {
+        // A number beyond a double, e.g. 1e400 (the library gives no position).
+        std::string reason = e.what();
+        if (size_t at = reason.find("] "); at != std::string::npos) reason = reason.substr(at + 2);
+        throw AssetError(file, "", "malformed JSON: " + reason);
     } catch (const AssetJson::parse_error& e) {
         // Line and column from the byte offset where parsing stopped.
         size_t end = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());

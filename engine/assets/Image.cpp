@@ -56,6 +56,7 @@ Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
         const char* reason = stbi_failure_reason();
         throw AssetError(name, "", std::string("not a readable image: ") + (reason ? reason : "unknown format"));
     }
+    if (width < 1 || height < 1) throw AssetError(name, "", "not an image: it has no pixels");
     Image image;
     image.m_Width = width;
     image.m_Height = height;

@@ -126,13 +126,15 @@ private:
     T Read(std::string_view key) const {
         const nlohmann::json& value = Checked(key, SaveTypeTag<T>::VALUE);
         T result {};
-        std::string problem;
-        try {
-            result = value.template get<T>();
-            problem = ShapeProblem(value, nlohmann::json(result));
-        } catch (const nlohmann::json::exception& error) {
-            problem = KindProblem(value, nlohmann::json(T {}));
-            if (problem.empty()) problem = error.what();
+        // Kinds first: converting 1e12 (a JSON fraction) into an int is undefined.
+        std::string problem = KindProblem(value, nlohmann::json(T {}));
+        if (problem.empty()) {
+            try {
+                result = value.template get<T>();
+                problem = ShapeProblem(value, nlohmann::json(result));
+            } catch (const nlohmann::json::exception& error) {
+                problem = error.what();
+            }
         }
         if constexpr (HasSaveLimits<T>) {
             if (problem.empty()) {

@@ -73,6 +73,7 @@ const BrokenCase BROKEN_CASES[] = {
     {"sprite with an empty rectangle", R"({"segments": [], "icon": {"image": "a.png", "rect": [0, 0, 0, 4]}})",
      "icon.rect", "width and height must be positive"},
     {"root of the wrong type", R"([1, 2, 3])", "", "expected an object, got an array"},
+    {"number beyond a double", R"({"segments": [], "heat": 1e400})", "", "malformed JSON: number overflow parsing '1e400'"},
 };
 
 class BrokenJson : public ::testing::TestWithParam<BrokenCase> {};
