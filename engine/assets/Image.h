@@ -15,8 +15,9 @@ namespace engine {
 class Image {
 public:
     // Decoded images may not be wider or taller (shipped sprites are at most
-    // 560 pixels a side); checked on the header, before any pixel is decoded.
-    static constexpr int MAX_SIDE = 8192;
+    // 560 pixels a side; every phone GPU takes 4096); checked on the header,
+    // before any pixel is decoded.
+    static constexpr int MAX_SIDE = 4096;
 
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});

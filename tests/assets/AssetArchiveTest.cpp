@@ -198,6 +198,10 @@ TEST(AssetArchive, NestedRecordRoundTrip) {
     // A plain sprite is written in its short form.
     level.icon = engine::Sprite{"ui/coin.png"};
     EXPECT_EQ(AssetArchive::Write(level)["icon"], "ui/coin.png");
+    // No sprite is null (as "" it would not read back), and reads back as none.
+    level.icon = engine::Sprite{};
+    EXPECT_TRUE(AssetArchive::Write(level)["icon"].is_null());
+    EXPECT_FALSE(AssetArchive::Read<LevelConfig>(AssetArchive::Write(level), "roundtrip.json").icon);
 }
 
 } // namespace

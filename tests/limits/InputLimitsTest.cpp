@@ -165,7 +165,7 @@ const FileCase FILE_CASES[] = {
      [](const std::filesystem::path&) {
          return ErrorOf([] { engine::Image::Decode(PngHeader(engine::Image::MAX_SIDE + 1, 1), "sprites/wide.png"); });
      },
-     "sprites/wide.png: the image is 8193x1 pixels, more than the limit of 8192 a side"},
+     "sprites/wide.png: the image is 4097x1 pixels, more than the limit of 4096 a side"},
     {"replay file",
      [](const std::filesystem::path& folder) {
          Grow(folder / "long.replay", Popcorn::Sim::Replay::MAX_FILE_BYTES + 1);
