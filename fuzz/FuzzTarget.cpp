@@ -23,6 +23,28 @@ void Fault(std::string_view what) {
     std::abort();
 }
 
+engine::IFileSystem& UnsyncedFileSystem() {
+    class Unsynced final : public engine::IFileSystem {
+    public:
+        std::error_code OpenForWrite(const std::filesystem::path& f, Handle& h) override { return m_Real.OpenForWrite(f, h); }
+        std::error_code Write(Handle h, std::string_view d, std::size_t& n) override { return m_Real.Write(h, d, n); }
+        std::error_code Sync(Handle) override { return {}; }
+        std::error_code Close(Handle h) override { return m_Real.Close(h); }
+        std::error_code Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+            return m_Real.Rename(a, b);
+        }
+        std::error_code SyncFolder(const std::filesystem::path&) override { return {}; }
+        std::error_code ReadAll(const std::filesystem::path& f, std::string& c) override { return m_Real.ReadAll(f, c); }
+        std::error_code Remove(const std::filesystem::path& f) override { return m_Real.Remove(f); }
+        bool Exists(const std::filesystem::path& f) override { return m_Real.Exists(f); }
+
+    private:
+        engine::PosixFileSystem m_Real;
+    };
+    static Unsynced fileSystem;
+    return fileSystem;
+}
+
 void MustNotThrow(std::string_view what, const std::function<void()>& step) {
     try {
         step();

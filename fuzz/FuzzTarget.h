@@ -28,6 +28,7 @@
 
 #include "engine/assets/AssetArchive.h"
 #include "engine/assets/AssetError.h"
+#include "engine/platform/FileSystem.h"
 
 namespace Fuzz {
 
@@ -58,6 +59,10 @@ bool Accepts(const std::string& file, F&& read) {
         Fault("an exception that is not a std::exception");
     }
 }
+
+// The real file system without fsync: the stores' targets write every input,
+// and durability is not what they test.
+engine::IFileSystem& UnsyncedFileSystem();
 
 // Runs `step`, which must not throw at all.
 void MustNotThrow(std::string_view what, const std::function<void()>& step);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     Fuzz::MustNotThrow("reading the preferences", [&] {
-        engine::Preferences prefs(folder.Path());
+        engine::Preferences prefs(folder.Path(), Fuzz::UnsyncedFileSystem());
         std::map<std::string, std::string> texts;
         for (const std::string& key : prefs.Keys()) {
             texts[key] = prefs.GetString(key);
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         prefs.SetInt("KEY_PREFIX_CURRENCY_MANAGER_CURRENCY_COUNT_Coin", 7);
         if (!prefs.Save()) Fuzz::Fault("saving failed");
-        engine::Preferences again(folder.Path());
+        engine::Preferences again(folder.Path(), Fuzz::UnsyncedFileSystem());
         if (again.GetInt("KEY_PREFIX_CURRENCY_MANAGER_CURRENCY_COUNT_Coin") != 7) Fuzz::Fault("the saved value was lost");
         for (const auto& [key, text] : texts)
             if (key != "KEY_PREFIX_CURRENCY_MANAGER_CURRENCY_COUNT_Coin" && again.GetString(key) != text)

@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     Fuzz::MustNotThrow("reading the save file", [&] {
-        engine::SaveFile save(file);
+        engine::SaveFile save(file, Fuzz::UnsyncedFileSystem());
         save.ReadFromDisk();
         LoadEveryKey(save);
         if (save.Keys().empty()) return;
         if (!save.Commit()) Fuzz::Fault("the commit failed");
-        engine::SaveFile again(file);
+        engine::SaveFile again(file, Fuzz::UnsyncedFileSystem());
         again.ReadFromDisk();
         if (again.Keys() != save.Keys()) Fuzz::Fault("a committed key was lost");
         for (const std::string& key : save.Keys())
