@@ -69,7 +69,7 @@ namespace engine {
 using AssetJson = nlohmann::ordered_json;
 
 struct FieldOptions {
-    std::optional<double> min = std::nullopt;       // numbers (each element, for a list of numbers)
+    std::optional<double> min = std::nullopt;       // numbers (each element of a list of numbers or a vector)
     std::optional<double> max = std::nullopt;
     std::optional<size_t> minCount = std::nullopt;  // entries of a list or map, characters of a text
     std::optional<size_t> maxCount = std::nullopt;
@@ -605,6 +605,11 @@ void AssetArchive::CheckOptions(const T& value, const FieldOptions& options) {
         if (value) CheckOptions(*value, options);
     } else if constexpr (std::is_same_v<T, std::string>) {
         CheckCount(value.size(), options);
+    } else if constexpr (IsGlmVec<T>::value) {
+        for (glm::length_t i = 0; i < IsGlmVec<T>::LENGTH; ++i) {
+            PathScope part(*this, size_t(i));
+            CheckNumber(double(value[i]), options);
+        }
     } else if constexpr (IsVector<T>::value || MapLike<T>) {
         CheckCount(value.size(), options);
         if constexpr (IsVector<T>::value) {

@@ -67,6 +67,12 @@ const AssetCase ASSET_CASES[] = {
     {"level segments", Read<Level>,
      [] { return R"({"LevelObjectConfigurations": )" + Repeat(R"({"LevelObject": "a"})", 501) + "}"; },
      "LevelObjectConfigurations", "expected at most 500 entries, got 501"},
+    {"level segment position", Read<Level>,
+     [] { return std::string(R"({"LevelObjectConfigurations": [{"LevelObject": "a", "Position": [0, 20000, 0]}]})"); },
+     "LevelObjectConfigurations[0].Position[1]", "value 20000 is out of range, expected -10000..10000"},
+    {"fragment scale", Read<Zimra::Tech::SceneFragmentNode>,
+     [] { return std::string(R"({"name": "root", "children": [{"name": "n", "localScale": [1, 1, 3e38]}]})"); },
+     "children[0].localScale[2]", "is out of range, expected -10000..10000"},
     {"forward-stack nodes over all rows", Read<FsLevel>,
      [] {
          return std::string(R"({"FinishZ": 240, "DistanceBetweenNodes": 0.5, "Nodes": [)"

@@ -20,7 +20,8 @@ void BlueprintSO::PlaceholderConfig::Describe(engine::AssetArchive& a) {
 
 void BlueprintSO::Config::Describe(engine::AssetArchive& a) {
     a.Required("Placeholder", m_Placeholder);
-    a.Optional("LocalPostion", LocalPostion);
+    a.Optional("LocalPostion", LocalPostion,
+               {.min = -SceneFragmentNode::MAX_PLACEMENT, .max = SceneFragmentNode::MAX_PLACEMENT});
     a.Optional("LocalRotation", LocalRotation);
 }
 

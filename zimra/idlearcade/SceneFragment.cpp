@@ -27,9 +27,10 @@ void SceneFragmentNode::Describe(engine::AssetArchive& a) {
     a.Required("name", name, {.minCount = 1});
     if (r || !templateName.empty()) a.Optional("template", templateName);
     if (r || !active) a.Optional("active", active);
-    a.Optional("localPosition", localPosition);
+    const engine::FieldOptions placement{.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT};
+    a.Optional("localPosition", localPosition, placement);
     if (r || localRotation != engine::Vector3(0)) a.Optional("localRotation", localRotation);
-    if (r || localScale != engine::Vector3(1)) a.Optional("localScale", localScale);
+    if (r || localScale != engine::Vector3(1)) a.Optional("localScale", localScale, placement);
     if (r || !children.empty()) a.Optional("children", children);
     if (r && NodeCount(*this) > SceneFragmentNode::MAX_NODES)
         a.Fail("children", "the fragment holds more than " + std::to_string(SceneFragmentNode::MAX_NODES) + " nodes");

@@ -37,9 +37,9 @@ void AnnounceLoaded(const HCLevelConfig& config) {
 void HCLevelConfig::Configuration::Describe(engine::AssetArchive& a) {
     a.Required("LevelObject", LevelObject, {.minCount = 1});
     CheckTemplateName(a, "LevelObject", LevelObject);
-    a.Optional("Position", Position);
+    a.Optional("Position", Position, {.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT});
     a.Optional("Rotation", Rotation);
-    a.Optional("Scale", Scale);
+    a.Optional("Scale", Scale, {.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT});
 }
 
 void HCLevelConfig::Describe(engine::AssetArchive& a) {

@@ -55,6 +55,9 @@ public:
     static constexpr int MAX_CORN_COUNT = 10000;
     // Each configuration builds a segment (shipped levels have at most 21).
     static constexpr size_t MAX_LEVEL_OBJECTS = 500;
+    // Segment positions (metres) and scales stay within this (shipped
+    // segments lie within 132 m of the origin); beyond it transforms overflow.
+    static constexpr double MAX_PLACEMENT = 10000;
 
     int cornCount = 720;
     int cornPerFrame = 2;
