@@ -82,6 +82,22 @@ void NavMeshAsset::Describe(engine::AssetArchive& a) {
         a.Fail(field, "spans " + std::to_string(voxels.x) + " x " + std::to_string(voxels.y) + " x " +
                           std::to_string(voxels.z) + " voxels, more than the limit of " +
                           std::to_string(int(MAX_VOXELS_A_SIDE)) + " a side (a larger voxelSize builds it)");
+    if (double(voxels.x) * double(voxels.z) > MAX_VOXEL_COLUMNS)
+        a.Fail(field, "spans " + std::to_string(int64_t(double(voxels.x) * double(voxels.z))) +
+                          " voxel columns, more than the limit of " + std::to_string(int64_t(MAX_VOXEL_COLUMNS)) +
+                          " (a larger voxelSize builds it)");
+    double raster = 0;
+    for (size_t t = 0; t + 2 < geometry.triangles.size(); t += 3) {
+        engine::Vector3 tlo = geometry.vertices[size_t(geometry.triangles[t])], thi = tlo;
+        for (size_t k = 1; k < 3; ++k) {
+            tlo = glm::min(tlo, geometry.vertices[size_t(geometry.triangles[t + k])]);
+            thi = glm::max(thi, geometry.vertices[size_t(geometry.triangles[t + k])]);
+        }
+        raster += (double(thi.x - tlo.x) / cell + 1) * (double(thi.z - tlo.z) / cell + 1);
+    }
+    if (raster > MAX_RASTER_VOXELS)
+        a.Fail(field, "its triangles cover " + std::to_string(int64_t(raster)) + " voxel columns between them, more than the limit of " +
+                          std::to_string(int64_t(MAX_RASTER_VOXELS)));
     std::string error;
     m_Data = engine::NavMeshData::Build(settings, geometry, &error);
     if (!m_Data) a.Fail(field, "builds no navigation mesh (" + error + ")");
