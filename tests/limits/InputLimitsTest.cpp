@@ -181,6 +181,13 @@ const FileCase FILE_CASES[] = {
          return ErrorOf([] { engine::Image::Decode(PngHeader(engine::Image::MAX_SIDE + 1, 1), "sprites/wide.png"); });
      },
      "sprites/wide.png: the image is 4097x1 pixels, more than the limit of 4096 a side"},
+    {"image chunk beyond the file",
+     [](const std::filesystem::path&) {
+         std::vector<uint8_t> png = PngHeader(64, 64);
+         png.insert(png.end(), {0x80, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2, 3});
+         return ErrorOf([&] { engine::Image::Decode(png, "sprites/bomb.png"); });
+     },
+     "sprites/bomb.png: damaged PNG: its IDAT chunk claims 2147483648 bytes, 3 follow"},
     {"replay file",
      [](const std::filesystem::path& folder) {
          Grow(folder / "long.replay", Popcorn::Sim::Replay::MAX_FILE_BYTES + 1);
