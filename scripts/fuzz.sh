@@ -47,6 +47,8 @@ cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz
 mkdir -p "$build/logs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The stores' targets write a file per input: in memory when the machine has it.
+[[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 
 run_one() {
   local t="$1" crashes="fuzz/crashes/$1" work="$build/corpus/$1"

@@ -19,10 +19,14 @@ namespace {
 constexpr size_t CHANNELS = 4;
 
 void FlipRows(std::vector<uint8_t>& pixels, int width, int height) {
-    size_t stride = size_t(width) * CHANNELS;
+    const size_t stride = size_t(width) * CHANNELS;
+    std::vector<uint8_t> row(stride);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(pixels.begin() + long(size_t(top) * stride), pixels.begin() + long(size_t(top + 1) * stride),
-                         pixels.begin() + long(size_t(bottom) * stride));
+        uint8_t* a = pixels.data() + size_t(top) * stride;
+        uint8_t* b = pixels.data() + size_t(bottom) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
     }
 }
 
@@ -81,8 +85,11 @@ Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     Image image;
     image.m_Width = width;
     image.m_Height = height;
-    image.m_Pixels.assign(data.get(), data.get() + size_t(width) * size_t(height) * CHANNELS);
-    FlipRows(image.m_Pixels, width, height);
+    // Decoded rows run top to bottom; ours bottom to top.
+    const size_t stride = size_t(width) * CHANNELS;
+    image.m_Pixels.resize(stride * size_t(height));
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.m_Pixels.data() + size_t(height - 1 - row) * stride, data.get() + size_t(row) * stride, stride);
     return image;
 }
 
