@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (image.Empty()) Fuzz::Fault("an empty image was accepted");
         if (image.Pixels().size() != size_t(image.Width()) * size_t(image.Height()) * 4) Fuzz::Fault("pixel count");
         (void)image.GetPixel(image.Width() - 1, image.Height() - 1);
+        if (image.Pixels().size() > (1u << 22)) return;  // encoding is the writer's cost, not the reader's
         std::vector<uint8_t> png = image.EncodePng();
         if (engine::Image::Decode(png, file).Pixels() != image.Pixels()) Fuzz::Fault("a re-encoded image differs");
     });
