@@ -68,17 +68,19 @@ engine::IFileSystem& UnsyncedFileSystem();
 void MustNotThrow(std::string_view what, const std::function<void()>& step);
 
 // Reads the text as the asset type T at `file`; an accepted asset is written,
-// read again and written again, and both writes must be equal. `use` (when
-// given) then runs on the read value, as the game would use it.
+// read again and written again, and both writes must be equal (only written,
+// without readBack: for assets whose reading is costly). `use` (when given)
+// then runs on the read value, as the game would use it.
 template <class T>
 void ReadAsset(const uint8_t* data, size_t size, const std::string& file,
-               const std::function<void(const T&)>& use = {}) {
+               const std::function<void(const T&)>& use = {}, bool readBack = true) {
     Setup();
     const std::string text = Text(data, size);
     T value{};
     if (!Accepts<engine::AssetError>(file, [&] { value = engine::AssetArchive::ReadText<T>(text, file); })) return;
     MustNotThrow("writing back what was read", [&] {
         engine::AssetJson written = engine::AssetArchive::Write(value, file);
+        if (!readBack) return;
         T again = engine::AssetArchive::Read<T>(written, file);
         if (engine::AssetArchive::Write(again, file) != written)
             Fault("read, written and read again it writes differently: " + written.dump());

@@ -4,6 +4,7 @@
 #include "zimra/levels/NavMeshAsset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz::ReadAsset<Zimra::Tech::NavMeshAsset>(data, size, "levels/navmesh.json");
+    // Every read builds the mesh: the written asset is not built a second time.
+    Fuzz::ReadAsset<Zimra::Tech::NavMeshAsset>(data, size, "levels/navmesh.json", {}, false);
     return 0;
 }

@@ -92,14 +92,14 @@ const AssetCase ASSET_CASES[] = {
      [] { return std::string(R"({"boxes": [{"center": [0, 0, 0], "size": [1000, 1, 10]}]})"); }, "boxes",
      "more than the limit of 4096 a side"},
     {"navigation columns", Read<Nav>,
-     [] { return std::string(R"({"boxes": [{"center": [0, 0, 0], "size": [120, 1, 120]}]})"); }, "boxes",
-     "voxel columns, more than the limit of 400000"},
+     [] { return std::string(R"({"boxes": [{"center": [0, 0, 0], "size": [90, 1, 90]}]})"); }, "boxes",
+     "voxel columns, more than the limit of 250000"},
     {"navigation raster", Read<Nav>,
      [] {
          return R"({"boxes": )" +
-                Repeat(R"({"center": [0, 0, 0], "size": [100, 0.2, 100]})", 3) + "}";
+                Repeat(R"({"center": [0, 0, 0], "size": [80, 0.2, 80]})", 3) + "}";
      },
-     "boxes", "voxel columns between them, more than the limit of 4000000"},
+     "boxes", "voxel columns between them, more than the limit of 2500000"},
     {"navigation voxel", Read<Nav>,
      [] { return std::string(R"({"settings": {"voxelSize": 1e-6}, "boxes": [{"center": [0, 0, 0], "size": [1, 1, 1]}]})"); },
      "settings.voxelSize", "must be 0 (the default) or at least 0.01"},
