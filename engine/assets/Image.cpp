@@ -30,12 +30,15 @@ void FlipRows(std::vector<uint8_t>& pixels, int width, int height) {
     }
 }
 
-// Empty when every chunk of a PNG fits in the file; otherwise which does not.
-// stb_image sizes its buffer by what a chunk claims, so a 100-byte file
-// claiming a 2 GB chunk would have it allocate 2 GB before finding out.
-std::string PngChunkProblem(std::span<const uint8_t> bytes) {
+// Empty when the bytes are a PNG whose every chunk fits in the file;
+// otherwise what is wrong. Only PNG is taken (all the game ships): fuzzing
+// found undefined behaviour and multi-second decodes in stb_image's other
+// readers (PNM, GIF, PIC). And stb sizes its buffer by what a chunk claims,
+// so a 100-byte file claiming a 2 GB chunk would have it allocate 2 GB.
+std::string PngProblem(std::span<const uint8_t> bytes) {
     static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 || !std::equal(SIGNATURE, SIGNATURE + 8, bytes.begin())) return {};
+    if (bytes.size() < 8 || !std::equal(SIGNATURE, SIGNATURE + 8, bytes.begin()))
+        return "not a readable image: not a PNG file";
     for (size_t at = 8; at + 8 <= bytes.size();) {
         const uint64_t length = uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 |
                                 uint64_t(bytes[at + 2]) << 8 | uint64_t(bytes[at + 3]);
@@ -68,7 +71,7 @@ Image::Image(int width, int height, Color32 fill) {
 Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     if (bytes.empty()) throw AssetError(name, "", "not an image: the file is empty");
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) throw AssetError(name, "", "image file too large");
-    if (std::string damaged = PngChunkProblem(bytes); !damaged.empty()) throw AssetError(name, "", damaged);
+    if (std::string damaged = PngProblem(bytes); !damaged.empty()) throw AssetError(name, "", damaged);
     int width = 0, height = 0, channels = 0;
     if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels) &&
         (width > MAX_SIDE || height > MAX_SIDE))

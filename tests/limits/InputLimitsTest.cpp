@@ -188,6 +188,12 @@ const FileCase FILE_CASES[] = {
          return ErrorOf([&] { engine::Image::Decode(png, "sprites/bomb.png"); });
      },
      "sprites/bomb.png: damaged PNG: its IDAT chunk claims 2147483648 bytes, 3 follow"},
+    {"image that is not a PNG",
+     [](const std::filesystem::path&) {
+         const std::string ppm = "P6 1 1 255 abc";
+         return ErrorOf([&] { engine::Image::Decode({reinterpret_cast<const uint8_t*>(ppm.data()), ppm.size()}, "sprites/a.ppm"); });
+     },
+     "sprites/a.ppm: not a readable image: not a PNG file"},
     {"replay file",
      [](const std::filesystem::path& folder) {
          Grow(folder / "long.replay", Popcorn::Sim::Replay::MAX_FILE_BYTES + 1);
