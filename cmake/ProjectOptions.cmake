@@ -1,10 +1,23 @@
 # Warnings and sanitizers shared by every target of the project.
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang before 19 leaves sized deallocation off; the component heap relies on it.
+  target_compile_options(project_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
+endif()
 if(POPCORN_SANITIZE)
   target_compile_options(project_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(POPCORN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "POPCORN_FUZZ needs clang (libFuzzer): use the fuzz preset")
+  endif()
+  # Coverage for libFuzzer in every object; the fuzz targets link the fuzzer itself.
+  # Clang 14 cannot emit UBSan's function-type check beside the coverage in
+  # some objects ("Cannot represent a difference across sections"): left out.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # Helper for test executables: links GoogleTest and registers the cases with CTest.

@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev fonts-dejavu-core
   libbullet-dev librecast-dev
   xvfb xauth python3
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 
 #include "Author.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -16,6 +17,10 @@ namespace popcornauthor {
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    std::error_code error;
+    if (uintmax_t size = std::filesystem::file_size(path, error); !error && size > engine::AssetLibrary::MAX_FILE_BYTES)
+        throw std::runtime_error(path.string() + ": " + std::to_string(size) + " bytes, more than the limit of " +
+                                 std::to_string(engine::AssetLibrary::MAX_FILE_BYTES));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -41,9 +41,17 @@ std::string NumberText(double value) {
 } // namespace
 
 AssetJson AssetArchive::ParseText(std::string_view text, const std::string& file) {
+    if (text.size() > MAX_TEXT_BYTES)
+        throw AssetError(file, "", "the text has " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                                       std::to_string(MAX_TEXT_BYTES));
     if (std::string deep = JsonNestingProblem(text); !deep.empty()) throw AssetError(file, "", "malformed JSON: " + deep);
     try {
         return AssetJson::parse(text.begin(), text.end());
+    } catch (const AssetJson::out_of_range& e) {
+        // A number beyond a double, e.g. 1e400 (the library gives no position).
+        std::string reason = e.what();
+        if (size_t at = reason.find("] "); at != std::string::npos) reason = reason.substr(at + 2);
+        throw AssetError(file, "", "malformed JSON: " + reason);
     } catch (const AssetJson::parse_error& e) {
         // Line and column from the byte offset where parsing stopped.
         size_t end = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
@@ -140,6 +148,13 @@ void AssetArchive::CheckCount(size_t count, const FieldOptions& options) {
         Fail("expected at least " + std::to_string(*options.minCount) + (*options.minCount == 1 ? " entry" : " entries") +
              ", got " + std::to_string(count));
     }
+    if (options.maxCount && count > *options.maxCount)
+        Fail("expected at most " + std::to_string(*options.maxCount) + " entries, got " + std::to_string(count));
+}
+
+void AssetArchive::CheckListLength(size_t count) {
+    if (count > MAX_LIST_LENGTH)
+        Fail("holds " + std::to_string(count) + " entries, more than the limit of " + std::to_string(MAX_LIST_LENGTH));
 }
 
 int64_t AssetArchive::ReadInt64(const AssetJson& json, int64_t lo, uint64_t hi, std::string_view expected) {

@@ -42,6 +42,7 @@
 // Every fault is an AssetError naming the file, the field path (for example
 // "segments[2].prefabKey") and what was expected. Unknown fields of a record
 // are logged as warnings and otherwise ignored.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -68,9 +69,10 @@ namespace engine {
 using AssetJson = nlohmann::ordered_json;
 
 struct FieldOptions {
-    std::optional<double> min = std::nullopt;       // numbers (each element, for a list of numbers)
+    std::optional<double> min = std::nullopt;       // numbers (each element of a list of numbers or a vector)
     std::optional<double> max = std::nullopt;
     std::optional<size_t> minCount = std::nullopt;  // entries of a list or map, characters of a text
+    std::optional<size_t> maxCount = std::nullopt;
 };
 
 class AssetArchive;
@@ -129,6 +131,12 @@ concept TextKey = std::is_same_v<K, std::string> || NamedEnum<K> || (std::is_int
 class AssetArchive {
 public:
     enum class Mode { Read, Write };
+
+    // No list or map of an asset may hold more entries (the longest shipped
+    // list has 21); records whose entries build objects set tighter maxCounts.
+    static constexpr size_t MAX_LIST_LENGTH = 100'000;
+    // Nor may its JSON text be longer (the largest shipped one has 2.3 KB).
+    static constexpr size_t MAX_TEXT_BYTES = 4u << 20;
 
     // Parses JSON text; malformed text is an AssetError with its line and column.
     static AssetJson ParseText(std::string_view text, const std::string& file);
@@ -272,6 +280,7 @@ private:
 
     void CheckNumber(double value, const FieldOptions& options);
     void CheckCount(size_t count, const FieldOptions& options);
+    void CheckListLength(size_t count);
     int64_t ReadInt64(const AssetJson& json, int64_t lo, uint64_t hi, std::string_view expected);
     uint64_t ReadUInt64(const AssetJson& json, uint64_t hi, std::string_view expected);
     float ReadFloat(const AssetJson& json);
@@ -359,6 +368,7 @@ void AssetArchive::ReadValue(const AssetJson& json, T& value) {
         }
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) FailExpected("a list", json);
+        CheckListLength(json.size());
         value.clear();
         value.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
@@ -526,11 +536,13 @@ void AssetArchive::ReadMap(const AssetJson& json, M& map) {
     using V = typename M::mapped_type;
     map.clear();
     if (!json.is_object()) FailExpected(Expected<M>(), json);
+    CheckListLength(json.size());
     auto keys = json.find("keyData");
     auto values = json.find("valueData");
     bool parallel = json.size() == 2 && keys != json.end() && values != json.end() && keys->is_array() &&
                     values->is_array();
     if (parallel) {
+        CheckListLength(std::max(keys->size(), values->size()));
         if (keys->size() != values->size()) WarnListLengths(keys->size(), values->size());
         size_t count = std::min(keys->size(), values->size());
         for (size_t i = 0; i < count; ++i) {
@@ -593,6 +605,11 @@ void AssetArchive::CheckOptions(const T& value, const FieldOptions& options) {
         if (value) CheckOptions(*value, options);
     } else if constexpr (std::is_same_v<T, std::string>) {
         CheckCount(value.size(), options);
+    } else if constexpr (IsGlmVec<T>::value) {
+        for (glm::length_t i = 0; i < IsGlmVec<T>::LENGTH; ++i) {
+            PathScope part(*this, size_t(i));
+            CheckNumber(double(value[i]), options);
+        }
     } else if constexpr (IsVector<T>::value || MapLike<T>) {
         CheckCount(value.size(), options);
         if constexpr (IsVector<T>::value) {

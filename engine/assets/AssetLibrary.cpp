@@ -55,6 +55,9 @@ std::vector<uint8_t> AssetLibrary::ReadBytes(std::string_view path) const {
         throw AssetError(key, "", "file not found (looked for " + full.string() + ")");
     }
     if (!std::filesystem::is_regular_file(full, error)) throw AssetError(key, "", "not a file: " + full.string());
+    if (uintmax_t size = std::filesystem::file_size(full, error); !error && size > MAX_FILE_BYTES)
+        throw AssetError(key, "", "the file has " + std::to_string(size) + " bytes, more than the limit of " +
+                                      std::to_string(MAX_FILE_BYTES));
     std::ifstream in(full, std::ios::binary);
     if (!in) throw AssetError(key, "", "file could not be opened: " + full.string());
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

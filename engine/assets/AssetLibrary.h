@@ -26,6 +26,9 @@ namespace engine {
 
 class AssetLibrary {
 public:
+    // No asset file is read beyond this (the largest shipped one is a 61 KB sound).
+    static constexpr uintmax_t MAX_FILE_BYTES = 16u << 20;
+
     explicit AssetLibrary(std::filesystem::path root = {});
 
     // Changing the root empties the cache.

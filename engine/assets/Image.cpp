@@ -19,11 +19,38 @@ namespace {
 constexpr size_t CHANNELS = 4;
 
 void FlipRows(std::vector<uint8_t>& pixels, int width, int height) {
-    size_t stride = size_t(width) * CHANNELS;
+    const size_t stride = size_t(width) * CHANNELS;
+    std::vector<uint8_t> row(stride);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(pixels.begin() + long(size_t(top) * stride), pixels.begin() + long(size_t(top + 1) * stride),
-                         pixels.begin() + long(size_t(bottom) * stride));
+        uint8_t* a = pixels.data() + size_t(top) * stride;
+        uint8_t* b = pixels.data() + size_t(bottom) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
     }
+}
+
+// Empty when the bytes are a PNG whose every chunk fits in the file;
+// otherwise what is wrong. Only PNG is taken (all the game ships): fuzzing
+// found undefined behaviour and multi-second decodes in stb_image's other
+// readers (PNM, GIF, PIC). And stb sizes its buffer by what a chunk claims,
+// so a 100-byte file claiming a 2 GB chunk would have it allocate 2 GB.
+std::string PngProblem(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || !std::equal(SIGNATURE, SIGNATURE + 8, bytes.begin()))
+        return "not a readable image: not a PNG file";
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const uint64_t length = uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 |
+                                uint64_t(bytes[at + 2]) << 8 | uint64_t(bytes[at + 3]);
+        const std::string type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+        const uint64_t left = bytes.size() - at - 8;
+        if (length + 4 > left)
+            return "damaged PNG: its " + type + " chunk claims " + std::to_string(length) + " bytes, " +
+                   std::to_string(left) + " follow";
+        if (type == "IEND") break;
+        at += size_t(length) + 12;
+    }
+    return {};
 }
 
 } // namespace
@@ -44,7 +71,12 @@ Image::Image(int width, int height, Color32 fill) {
 Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     if (bytes.empty()) throw AssetError(name, "", "not an image: the file is empty");
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) throw AssetError(name, "", "image file too large");
+    if (std::string damaged = PngProblem(bytes); !damaged.empty()) throw AssetError(name, "", damaged);
     int width = 0, height = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels) &&
+        (width > MAX_SIDE || height > MAX_SIDE))
+        throw AssetError(name, "", "the image is " + std::to_string(width) + "x" + std::to_string(height) +
+                                       " pixels, more than the limit of " + std::to_string(MAX_SIDE) + " a side");
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
         stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, int(CHANNELS)),
         &stbi_image_free);
@@ -52,11 +84,15 @@ Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
         const char* reason = stbi_failure_reason();
         throw AssetError(name, "", std::string("not a readable image: ") + (reason ? reason : "unknown format"));
     }
+    if (width < 1 || height < 1) throw AssetError(name, "", "not an image: it has no pixels");
     Image image;
     image.m_Width = width;
     image.m_Height = height;
-    image.m_Pixels.assign(data.get(), data.get() + size_t(width) * size_t(height) * CHANNELS);
-    FlipRows(image.m_Pixels, width, height);
+    // Decoded rows run top to bottom; ours bottom to top.
+    const size_t stride = size_t(width) * CHANNELS;
+    image.m_Pixels.resize(stride * size_t(height));
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.m_Pixels.data() + size_t(height - 1 - row) * stride, data.get() + size_t(row) * stride, stride);
     return image;
 }
 

@@ -14,10 +14,15 @@ namespace engine {
 
 class Image {
 public:
+    // Decoded images may not be wider or taller (shipped sprites are at most
+    // 560 pixels a side; every phone GPU takes 4096); checked on the header,
+    // before any pixel is decoded.
+    static constexpr int MAX_SIDE = 4096;
+
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Decodes PNG (or any format stb_image reads); `name` goes into errors.
+    // Decodes PNG (other formats are refused); `name` goes into errors.
     static Image Decode(std::span<const uint8_t> bytes, const std::string& name);
     static Image LoadFile(const std::filesystem::path& path);
     // Takes RGBA8 rows bottom to top, e.g. straight from glReadPixels.

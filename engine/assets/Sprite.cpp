@@ -34,6 +34,10 @@ glm::vec4 Sprite::UvRect(const Image& source) const {
 }
 
 void ReadAssetValue(AssetArchive& archive, const AssetJson& json, Sprite& sprite) {
+    if (json.is_null()) {  // no sprite, as an optional one left out
+        sprite = Sprite{};
+        return;
+    }
     if (json.is_string()) {
         sprite = Sprite{};
         sprite.image = json.get<std::string>();
@@ -45,6 +49,10 @@ void ReadAssetValue(AssetArchive& archive, const AssetJson& json, Sprite& sprite
 }
 
 void WriteAssetValue(AssetArchive& archive, AssetJson& out, const Sprite& sprite) {
+    if (sprite == Sprite{}) {  // written as "" it would not read back
+        out = nullptr;
+        return;
+    }
     if (!sprite.rect && sprite.pivot == glm::vec2(0.5f, 0.5f)) {
         out = sprite.image;
         return;

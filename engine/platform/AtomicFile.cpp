@@ -62,8 +62,13 @@ std::filesystem::path UniqueTempPath(const std::filesystem::path& file) {
     return WithSuffix(file, ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
-AtomicFile::AtomicFile(std::filesystem::path file, IFileSystem& fileSystem)
-    : m_Path(std::move(file)), m_FileSystem(&fileSystem) {}
+AtomicFile::AtomicFile(std::filesystem::path file, IFileSystem& fileSystem, std::size_t maxBytes)
+    : m_Path(std::move(file)), m_FileSystem(&fileSystem), m_MaxBytes(maxBytes) {}
+
+std::string AtomicFile::SizeProblem(std::size_t size) const {
+    if (size <= m_MaxBytes) return {};
+    return std::to_string(size) + " bytes, more than the limit of " + std::to_string(m_MaxBytes);
+}
 
 std::filesystem::path AtomicFile::BackupPath() const { return WithSuffix(m_Path, ".bak"); }
 
@@ -77,7 +82,8 @@ AtomicFile::Source AtomicFile::Read(const Parser& parser) {
     if (Unreadable(error)) throw FileReadError(m_Path, error);
     const bool mainMissing = bool(error);
     if (!mainMissing) {
-        mainProblem = parser(content);
+        mainProblem = SizeProblem(content.size());
+        if (mainProblem.empty()) mainProblem = parser(content);
         if (mainProblem.empty()) return m_Source = Source::Main;
     }
 
@@ -87,7 +93,8 @@ AtomicFile::Source AtomicFile::Read(const Parser& parser) {
     // Nothing is moved aside until both copies could at least be read.
     if (Unreadable(error)) throw FileReadError(backup, error);
     const bool backupMissing = bool(error);
-    if (!backupMissing) backupProblem = parser(content);
+    if (!backupMissing) backupProblem = SizeProblem(content.size());
+    if (!backupMissing && backupProblem.empty()) backupProblem = parser(content);
 
     if (!mainMissing) SetAside(m_Path, mainProblem);
     if (!backupMissing && backupProblem.empty()) {
@@ -147,6 +154,8 @@ bool AtomicFile::Write(std::string_view content) {
     m_LastError.clear();
     if (content.empty())
         return Fail("empty write", std::make_error_code(std::errc::invalid_argument));
+    if (std::string tooLong = SizeProblem(content.size()); !tooLong.empty())
+        return Fail("write of " + tooLong, std::make_error_code(std::errc::file_too_large));
 
     const std::filesystem::path temp = UniqueTempPath(m_Path);
     IFileSystem::Handle handle = -1;

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,7 +45,10 @@ public:
     // parsed); otherwise why it is not.
     using Parser = std::function<std::string(const std::string& content)>;
 
-    explicit AtomicFile(std::filesystem::path file, IFileSystem& fileSystem = DefaultFileSystem());
+    // A copy longer than maxBytes is damaged content, and a longer write is
+    // refused (so nothing is written that could not be read back).
+    explicit AtomicFile(std::filesystem::path file, IFileSystem& fileSystem = DefaultFileSystem(),
+                        std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
     // Where the content came from; Source::None means "use defaults".
     // Throws FileReadError when a copy exists but cannot be read.
@@ -73,8 +77,12 @@ private:
     void SetAside(const std::filesystem::path& file, const std::string& reason);
     std::filesystem::path CorruptPath(const std::filesystem::path& file) const;
 
+    // Empty when the content is within maxBytes, else why it is not.
+    std::string SizeProblem(std::size_t size) const;
+
     std::filesystem::path m_Path;
     IFileSystem* m_FileSystem;
+    std::size_t m_MaxBytes;
     std::string m_LastError;
     // Set when the main file was found damaged and could not be moved aside:
     // it must not be rotated into the backup over a good copy.

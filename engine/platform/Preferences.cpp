@@ -19,7 +19,7 @@ const char* KindOf(const nlohmann::json& value) {
 } // namespace
 
 Preferences::Preferences(const std::filesystem::path& folder, IFileSystem& fileSystem)
-    : m_File(folder / FILE_NAME, fileSystem) {
+    : m_File(folder / FILE_NAME, fileSystem, MAX_FILE_BYTES) {
     Reload();
 }
 
@@ -87,7 +87,13 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
     const nlohmann::json* value = Find(key, "float");
-    return value ? value->get<float>() : defaultValue;
+    if (!value) return defaultValue;
+    // 1e40 is a valid JSON number, but no float: it would read as infinity.
+    const double number = value->get<double>();
+    if (std::abs(number) <= double(std::numeric_limits<float>::max())) return float(number);
+    Log::Warning("Preferences " + Path().string() + ": key \"" + std::string(key) +
+                 "\" holds a number out of range for a float; using the default");
+    return defaultValue;
 }
 
 bool Preferences::HasKey(std::string_view key) const { return m_Values.contains(key); }

@@ -21,6 +21,9 @@ namespace engine {
 class Preferences {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
+    // A longer file is damaged and a longer save refused (the game stores
+    // well under 1 KB; the kill test 48 KB).
+    static constexpr std::size_t MAX_FILE_BYTES = 4u << 20;
 
     // Reads "prefs.json" in the folder.
     explicit Preferences(const std::filesystem::path& folder,

@@ -16,7 +16,7 @@ SaveTypeMismatch::SaveTypeMismatch(const std::filesystem::path& file, std::strin
       m_RequestedType(std::move(requestedType)) {}
 
 SaveFile::SaveFile(std::filesystem::path file, IFileSystem& fileSystem)
-    : m_File(std::move(file), fileSystem) {}
+    : m_File(std::move(file), fileSystem, MAX_FILE_BYTES) {}
 
 void SaveFile::ReadFromDisk() {
     m_Entries = ReadJsonObject(m_File);
@@ -87,8 +87,12 @@ std::string Difference(const nlohmann::json& stored, const nlohmann::json& back,
     case Type::array:
         if (!stored.is_array()) return holds("an array");
         if (kindsOnly) {
+            // Of the same length, entries pair up (the pairs a map is stored
+            // as hold a key and a value); otherwise each is a list entry.
+            const bool pairwise = stored.size() == back.size();
             for (size_t i = 0; i < stored.size() && !back.empty(); ++i)
-                if (std::string problem = Difference(stored[i], back[0], path + "[" + std::to_string(i) + "]", true);
+                if (std::string problem =
+                        Difference(stored[i], back[pairwise ? i : 0], path + "[" + std::to_string(i) + "]", true);
                     !problem.empty())
                     return problem;
             return {};

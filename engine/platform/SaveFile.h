@@ -53,6 +53,9 @@ class SaveFile {
 public:
     static constexpr std::string_view TYPE_FIELD = "__type";
     static constexpr std::string_view VALUE_FIELD = "value";
+    // A longer file is damaged and a longer commit refused (a long-played
+    // save holds a few KB; the kill test's records 48 KB).
+    static constexpr std::size_t MAX_FILE_BYTES = 4u << 20;
 
     explicit SaveFile(std::filesystem::path file, IFileSystem& fileSystem = DefaultFileSystem());
 
@@ -123,13 +126,15 @@ private:
     T Read(std::string_view key) const {
         const nlohmann::json& value = Checked(key, SaveTypeTag<T>::VALUE);
         T result {};
-        std::string problem;
-        try {
-            result = value.template get<T>();
-            problem = ShapeProblem(value, nlohmann::json(result));
-        } catch (const nlohmann::json::exception& error) {
-            problem = KindProblem(value, nlohmann::json(T {}));
-            if (problem.empty()) problem = error.what();
+        // Kinds first: converting 1e12 (a JSON fraction) into an int is undefined.
+        std::string problem = KindProblem(value, nlohmann::json(T {}));
+        if (problem.empty()) {
+            try {
+                result = value.template get<T>();
+                problem = ShapeProblem(value, nlohmann::json(result));
+            } catch (const nlohmann::json::exception& error) {
+                problem = error.what();
+            }
         }
         if constexpr (HasSaveLimits<T>) {
             if (problem.empty()) {

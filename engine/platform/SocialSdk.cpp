@@ -13,7 +13,7 @@ nlohmann::json ToJson(const SocialEvent& event) {
         if (event.valueToSum) line["value_to_sum"] = *event.valueToSum;
         nlohmann::json parameters = nlohmann::json::object();
         for (const auto& [key, value] : event.parameters)
-            std::visit([&](const auto& v) { parameters[key] = v; }, value);
+            std::visit([&, &key = key](const auto& v) { parameters[key] = v; }, value);
         line["parameters"] = std::move(parameters);
         break;
     }

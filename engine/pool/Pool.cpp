@@ -22,7 +22,7 @@ bool Pool::Notify(PooledObject& record, void (IPoolable::*call)(), const char* w
     Ref<PooledObject> alive(&record);
     for (size_t i = 0; i < record.m_Listeners.size(); ++i) {
         auto [component, listener] = record.m_Listeners[i];
-        if (component) Engine::Get().SafeCall(component.Get(), what, [&] { (listener->*call)(); });
+        if (component) Engine::Get().SafeCall(component.Get(), what, [&, listener = listener] { (listener->*call)(); });
         if (!alive) return false;
     }
     return true;

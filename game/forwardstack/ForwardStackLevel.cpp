@@ -33,9 +33,14 @@ void ForwardStackLevel::Describe(engine::AssetArchive& a) {
     a.Required("FinishZ", FinishZ, {.min = 10, .max = 240});
     a.Optional("CoinsPerNode", CoinsPerNode, {.min = 0, .max = 1000});
     a.Optional("Nodes", Nodes);
-    a.Optional("Obstacles", Obstacles);
-    a.Optional("Buffs", Buffs);
+    a.Optional("Obstacles", Obstacles, {.maxCount = MAX_OBJECTS});
+    a.Optional("Buffs", Buffs, {.maxCount = MAX_OBJECTS});
     if (!a.IsReading()) return;
+    int64_t nodes = 0;
+    for (const NodeRow& row : Nodes) nodes += row.Count;
+    if (nodes > MAX_OBJECTS)
+        a.Fail("Nodes", "the rows hold " + std::to_string(nodes) + " nodes, more than the limit of " +
+                            std::to_string(MAX_OBJECTS));
     m_AssetPath = a.File();
     auto beforeFinish = [&](const char* list, size_t i, float z) {
         if (z < FinishZ) return;

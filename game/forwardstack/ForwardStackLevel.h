@@ -27,6 +27,10 @@ constexpr auto EnumNames(ObstacleKind) {
 }
 
 struct ForwardStackLevel {
+    // Nodes (all rows together), obstacles and buffs each build an object
+    // apiece (shipped levels have at most 24 nodes).
+    static constexpr int MAX_OBJECTS = 500;
+
     struct NodeRow {
         float X = 0, Z = 0;
         int Count = 1;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +109,14 @@ template <class T>
 T Field(const json& j, const char* key, const std::string& where, T fallback) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return fallback;
+    if constexpr (std::is_integral_v<T>) {
+        // A fraction or a number beyond T is refused, not converted (1e72 into an int is undefined).
+        const bool fits = std::is_unsigned_v<T>
+                              ? it->is_number_unsigned() || (it->is_number_integer() && it->template get<int64_t>() >= 0)
+                              : WholeNumberIn(*it, int64_t(std::numeric_limits<T>::min()),
+                                              int64_t(std::numeric_limits<T>::max()));
+        if (!fits) Bad(where, std::string("field \"") + key + "\" must be a whole number within its type's range");
+    }
     try {
         return it->get<T>();
     } catch (const json::exception&) {
@@ -225,9 +234,12 @@ Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
     if (auto it = j.find("outcome"); it != j.end() && it->is_object()) {
         r.outcome.result = Field<std::string>(*it, "result", where, "none");
         r.outcome.frame = Field<int64_t>(*it, "frame", where, 0);
-        for (auto& t : Field<std::vector<std::vector<int>>>(*it, "trays", where, {})) {
-            if (t.size() != 2) Bad(where, "an outcome tray must be [popped, minimum]");
-            r.outcome.trays.push_back({t[0], t[1]});
+        constexpr int64_t INT_LOW = std::numeric_limits<int>::min(), INT_HIGH = std::numeric_limits<int>::max();
+        for (const json& t : Field<json>(*it, "trays", where, json::array())) {
+            if (!t.is_array() || t.size() != 2 || !WholeNumberIn(t[0], INT_LOW, INT_HIGH) ||
+                !WholeNumberIn(t[1], INT_LOW, INT_HIGH))
+                Bad(where, "an outcome tray must be [popped, minimum], whole numbers");
+            r.outcome.trays.push_back({t[0].get<int>(), t[1].get<int>()});
         }
     }
     return r;
@@ -236,6 +248,10 @@ Replay Replay::FromJsonText(const std::string& text, const std::string& where) {
 Replay Replay::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file)) throw std::runtime_error(file.string() + ": cannot open the replay");
+    std::error_code error;
+    if (uintmax_t size = std::filesystem::file_size(file, error); !error && size > MAX_FILE_BYTES)
+        throw std::runtime_error(file.string() + ": " + std::to_string(size) + " bytes, more than the limit of " +
+                                 std::to_string(MAX_FILE_BYTES) + " for a replay");
     std::stringstream text;
     text << in.rdbuf();
     return FromJsonText(text.str(), file.string());

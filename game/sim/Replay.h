@@ -62,6 +62,8 @@ struct Replay {
     static constexpr int64_t MAX_FRAMES = 1'000'000;
     static constexpr size_t MAX_INPUT_EVENTS = 4'000'000;
     static constexpr float MAX_FRAME_LENGTH = 60.0f;  // seconds; the engine clamps long frames anyway
+    // Room for those frames and events (a recorded level takes about 20 KB).
+    static constexpr uintmax_t MAX_FILE_BYTES = 256u << 20;
 
     uint64_t seed = 1;
     std::string scene = "Game";

@@ -73,6 +73,7 @@ const BrokenCase BROKEN_CASES[] = {
     {"sprite with an empty rectangle", R"({"segments": [], "icon": {"image": "a.png", "rect": [0, 0, 0, 4]}})",
      "icon.rect", "width and height must be positive"},
     {"root of the wrong type", R"([1, 2, 3])", "", "expected an object, got an array"},
+    {"number beyond a double", R"({"segments": [], "heat": 1e400})", "", "malformed JSON: number overflow parsing '1e400'"},
 };
 
 class BrokenJson : public ::testing::TestWithParam<BrokenCase> {};
@@ -197,6 +198,10 @@ TEST(AssetArchive, NestedRecordRoundTrip) {
     // A plain sprite is written in its short form.
     level.icon = engine::Sprite{"ui/coin.png"};
     EXPECT_EQ(AssetArchive::Write(level)["icon"], "ui/coin.png");
+    // No sprite is null (as "" it would not read back), and reads back as none.
+    level.icon = engine::Sprite{};
+    EXPECT_TRUE(AssetArchive::Write(level)["icon"].is_null());
+    EXPECT_FALSE(AssetArchive::Read<LevelConfig>(AssetArchive::Write(level), "roundtrip.json").icon);
 }
 
 } // namespace

@@ -61,6 +61,8 @@ TEST(SaveRecordTest, ADamagedRecordIsSetAsideAloneAndItsDefaultUsed) {
         {"a null field", ProgressEntry(R"("Level": null, "Attempt": 2, "Speed": 1.5, "Stars": [])"), "Level"},
         {"a fraction for a whole number", ProgressEntry(R"("Level": 1.5, "Attempt": 2, "Speed": 1.5, "Stars": [])"),
          "expected a whole number"},
+        {"a huge fraction for a whole number",
+         ProgressEntry(R"("Level": 1e12, "Attempt": 2, "Speed": 1.5, "Stars": [])"), "expected a whole number"},
         {"true for a number", ProgressEntry(R"("Level": true, "Attempt": 2, "Speed": 1.5, "Stars": [])"), "Level"},
         {"beyond int", ProgressEntry(R"("Level": 3000000000, "Attempt": 2, "Speed": 1.5, "Stars": [])"),
          "out of range of its type"},

@@ -36,7 +36,7 @@ protected:
         corn = engine::Material::Create("Standard", "CornMat");
         SharedMaterials::Register(ground);
         SharedMaterials::Register(corn);
-        ZimraSDK* root = session->BuildRoot([this](ZimraSDK& r) {
+        ZimraSDK* root = session->BuildRoot([](ZimraSDK& r) {
             auto* p = r.AddManagerOfType<PaletteManager>();
             p->m_PaletteSettings = std::make_shared<PaletteSettings>(
                 engine::AssetArchive::ReadText<PaletteSettings>(SETTINGS_JSON, "palettes/settings.json"));

@@ -122,6 +122,9 @@ TEST(ReplayFileTest, CountsAReplayClaimsAreBoundedWhereTheyAreRead) {
                                             "[3,\"fedcba9876543210\"],[3,\"fedcba9876543210\"]]"),
          "more state hashes than frames"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 64 levels"},
+        {with("\"version\":1", "\"version\":1e72"), "field \"version\" must be a whole number"},
+        {with("\"seed\":42", "\"seed\":-42"), "field \"seed\" must be a whole number"},
+        {with("[[87,100]", "[[1e40,100]"), "an outcome tray must be [popped, minimum], whole numbers"},
     };
     for (const Case& c : cases) {
         try {

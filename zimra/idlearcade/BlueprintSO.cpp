@@ -20,13 +20,14 @@ void BlueprintSO::PlaceholderConfig::Describe(engine::AssetArchive& a) {
 
 void BlueprintSO::Config::Describe(engine::AssetArchive& a) {
     a.Required("Placeholder", m_Placeholder);
-    a.Optional("LocalPostion", LocalPostion);
+    a.Optional("LocalPostion", LocalPostion,
+               {.min = -SceneFragmentNode::MAX_PLACEMENT, .max = SceneFragmentNode::MAX_PLACEMENT});
     a.Optional("LocalRotation", LocalRotation);
 }
 
 void BlueprintSO::Describe(engine::AssetArchive& a) {
     a.Optional("PlaceHolderConfigs", PlaceHolderConfigs);
-    a.Optional("BlueprintConfigs", BlueprintConfigs);
+    a.Optional("BlueprintConfigs", BlueprintConfigs, {.maxCount = MAX_PLACEMENTS});
     if (!a.IsReading()) return;
     for (size_t i = 0; i < PlaceHolderConfigs.size(); ++i)
         for (size_t j = 0; j < i; ++j)

@@ -37,6 +37,8 @@ namespace Zimra::Tech {
 class BlueprintSO {
 public:
     static constexpr const char* BLUEPRINT_OBJECT_NAME = "BlueprintObject";
+    // Each placement builds an object (the shipped props have 5).
+    static constexpr size_t MAX_PLACEMENTS = 1000;
 
     enum class Placeholder { Placeholder1 = 0 };
 

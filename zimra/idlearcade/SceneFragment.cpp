@@ -11,16 +11,29 @@ namespace Zimra::Tech {
 using engine::GameObject;
 using engine::Transform;
 
+namespace {
+
+size_t NodeCount(const SceneFragmentNode& node) {
+    size_t count = 1;
+    for (const SceneFragmentNode& child : node.children) count += NodeCount(child);
+    return count;
+}
+
+} // namespace
+
 void SceneFragmentNode::Describe(engine::AssetArchive& a) {
     // Written files leave out what is at its default, so they stay short to edit.
     const bool r = a.IsReading();
     a.Required("name", name, {.minCount = 1});
     if (r || !templateName.empty()) a.Optional("template", templateName);
     if (r || !active) a.Optional("active", active);
-    a.Optional("localPosition", localPosition);
+    const engine::FieldOptions placement{.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT};
+    a.Optional("localPosition", localPosition, placement);
     if (r || localRotation != engine::Vector3(0)) a.Optional("localRotation", localRotation);
-    if (r || localScale != engine::Vector3(1)) a.Optional("localScale", localScale);
+    if (r || localScale != engine::Vector3(1)) a.Optional("localScale", localScale, placement);
     if (r || !children.empty()) a.Optional("children", children);
+    if (r && NodeCount(*this) > SceneFragmentNode::MAX_NODES)
+        a.Fail("children", "the fragment holds more than " + std::to_string(SceneFragmentNode::MAX_NODES) + " nodes");
 }
 
 engine::Vector3 TidyCaptured(engine::Vector3 v) {

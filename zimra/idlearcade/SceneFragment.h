@@ -30,6 +30,12 @@ class Transform;
 namespace Zimra::Tech {
 
 struct SceneFragmentNode {
+    // Every node builds an object (the shipped props have 6).
+    static constexpr size_t MAX_NODES = 10000;
+    // Local positions (metres) and scales stay within this (the shipped props
+    // lie within 10 m); beyond it transforms overflow. Blueprints keep it too.
+    static constexpr double MAX_PLACEMENT = 10000;
+
     std::string name;
     std::string templateName;  // "template" in JSON; empty: a plain object
     bool active = true;

@@ -37,9 +37,9 @@ void AnnounceLoaded(const HCLevelConfig& config) {
 void HCLevelConfig::Configuration::Describe(engine::AssetArchive& a) {
     a.Required("LevelObject", LevelObject, {.minCount = 1});
     CheckTemplateName(a, "LevelObject", LevelObject);
-    a.Optional("Position", Position);
+    a.Optional("Position", Position, {.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT});
     a.Optional("Rotation", Rotation);
-    a.Optional("Scale", Scale);
+    a.Optional("Scale", Scale, {.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT});
 }
 
 void HCLevelConfig::Describe(engine::AssetArchive& a) {
@@ -47,7 +47,7 @@ void HCLevelConfig::Describe(engine::AssetArchive& a) {
     a.Optional("cornCount", cornCount, {.min = 0, .max = MAX_CORN_COUNT});
     a.Optional("cornPerFrame", cornPerFrame, {.min = 1, .max = MAX_CORN_COUNT});
     a.Optional("cornPool", cornPool, {.minCount = 1});
-    a.Optional("LevelObjectConfigurations", LevelObjectConfigurations);
+    a.Optional("LevelObjectConfigurations", LevelObjectConfigurations, {.maxCount = MAX_LEVEL_OBJECTS});
     a.Optional("NavMeshData", NavMeshData);
     if (a.IsReading()) m_AssetPath = a.File();
 }

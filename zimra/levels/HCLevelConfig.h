@@ -53,6 +53,11 @@ public:
     // physics world holds 32,000 bodies. A level file asking for more is
     // refused at load (so is a batch larger than that).
     static constexpr int MAX_CORN_COUNT = 10000;
+    // Each configuration builds a segment (shipped levels have at most 21).
+    static constexpr size_t MAX_LEVEL_OBJECTS = 500;
+    // Segment positions (metres) and scales stay within this (shipped
+    // segments lie within 132 m of the origin); beyond it transforms overflow.
+    static constexpr double MAX_PLACEMENT = 10000;
 
     int cornCount = 720;
     int cornPerFrame = 2;

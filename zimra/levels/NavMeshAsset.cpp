@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Zimra::Tech {
 
 void NavMeshAsset::BuildSettings::Describe(engine::AssetArchive& a) {
-    a.Optional("agentRadius", agentRadius, {.min = 0});
-    a.Optional("agentHeight", agentHeight, {.min = 0.01});
-    a.Optional("agentClimb", agentClimb, {.min = 0});
+    a.Optional("agentRadius", agentRadius, {.min = 0, .max = MAX_AGENT_SIZE});
+    a.Optional("agentHeight", agentHeight, {.min = 0.01, .max = MAX_AGENT_SIZE});
+    a.Optional("agentClimb", agentClimb, {.min = 0, .max = MAX_AGENT_SIZE});
     a.Optional("agentSlope", agentSlope, {.min = 0, .max = 90});
-    a.Optional("voxelSize", voxelSize, {.min = 0});
-    a.Optional("voxelHeight", voxelHeight, {.min = 0});
-    a.Optional("minRegionArea", minRegionArea, {.min = 0});
+    a.Optional("voxelSize", voxelSize, {.min = 0, .max = MAX_AGENT_SIZE});
+    a.Optional("voxelHeight", voxelHeight, {.min = 0, .max = MAX_AGENT_SIZE});
+    a.Optional("minRegionArea", minRegionArea, {.min = 0, .max = MAX_REGION_AREA});
+    if (!a.IsReading()) return;
+    for (auto [name, size] : {std::pair{"voxelSize", voxelSize}, std::pair{"voxelHeight", voxelHeight}})
+        if (size != 0 && size < MIN_VOXEL_SIZE)
+            a.Fail(name, "must be 0 (the default) or at least " + std::to_string(MIN_VOXEL_SIZE));
 }
 
 void NavMeshAsset::Box::Describe(engine::AssetArchive& a) {
@@ -71,6 +76,28 @@ void NavMeshAsset::Describe(engine::AssetArchive& a) {
     }
     if (hi.x - lo.x < cell || hi.z - lo.z < cell)
         a.Fail(field, "covers no area seen from above (thinner than one voxel along x or z)");
+    const float layer = settings.voxelHeight > 0 ? settings.voxelHeight : cell * 0.5f;
+    const engine::Vector3 voxels((hi.x - lo.x) / cell, (hi.y - lo.y + settings.agentHeight) / layer, (hi.z - lo.z) / cell);
+    if (!(voxels.x <= MAX_VOXELS_A_SIDE && voxels.y <= MAX_VOXELS_A_SIDE && voxels.z <= MAX_VOXELS_A_SIDE))
+        a.Fail(field, "spans " + std::to_string(voxels.x) + " x " + std::to_string(voxels.y) + " x " +
+                          std::to_string(voxels.z) + " voxels, more than the limit of " +
+                          std::to_string(int(MAX_VOXELS_A_SIDE)) + " a side (a larger voxelSize builds it)");
+    if (double(voxels.x) * double(voxels.z) > MAX_VOXEL_COLUMNS)
+        a.Fail(field, "spans " + std::to_string(int64_t(double(voxels.x) * double(voxels.z))) +
+                          " voxel columns, more than the limit of " + std::to_string(int64_t(MAX_VOXEL_COLUMNS)) +
+                          " (a larger voxelSize builds it)");
+    double raster = 0;
+    for (size_t t = 0; t + 2 < geometry.triangles.size(); t += 3) {
+        engine::Vector3 tlo = geometry.vertices[size_t(geometry.triangles[t])], thi = tlo;
+        for (size_t k = 1; k < 3; ++k) {
+            tlo = glm::min(tlo, geometry.vertices[size_t(geometry.triangles[t + k])]);
+            thi = glm::max(thi, geometry.vertices[size_t(geometry.triangles[t + k])]);
+        }
+        raster += (double(thi.x - tlo.x) / cell + 1) * (double(thi.z - tlo.z) / cell + 1);
+    }
+    if (raster > MAX_RASTER_VOXELS)
+        a.Fail(field, "its triangles cover " + std::to_string(int64_t(raster)) + " voxel columns between them, more than the limit of " +
+                          std::to_string(int64_t(MAX_RASTER_VOXELS)));
     std::string error;
     m_Data = engine::NavMeshData::Build(settings, geometry, &error);
     if (!m_Data) a.Fail(field, "builds no navigation mesh (" + error + ")");

@@ -24,6 +24,20 @@ namespace Zimra::Tech {
 
 class NavMeshAsset {
 public:
+    // Recast works on a grid of voxel columns over the geometry: at most this
+    // many a side and in all (the sandbox's 40 m ground at the default voxel
+    // is 240 x 240; a 12 x 400 m track 72 x 2400), and its triangles may cover
+    // at most MAX_RASTER_VOXELS columns between them (that ground: about
+    // 130,000). Build time follows these: at the limits about 0.2 s.
+    static constexpr float MAX_VOXELS_A_SIDE = 4096;
+    static constexpr double MAX_VOXEL_COLUMNS = 250'000;
+    static constexpr double MAX_RASTER_VOXELS = 2'500'000;
+    // Voxel sizes below this (other than 0, the default) and agents above
+    // MAX_AGENT_SIZE metres would overflow the builder's voxel counts.
+    static constexpr float MIN_VOXEL_SIZE = 0.01f;
+    static constexpr float MAX_AGENT_SIZE = 100;
+    static constexpr float MAX_REGION_AREA = 10000;  // square metres
+
     struct BuildSettings : engine::NavMeshBuildSettings {
         void Describe(engine::AssetArchive& a);
     };

@@ -128,7 +128,8 @@ void StateConfigSO::ReinitializeForType(const StateClassList& classes) {
     rebuilt.reserve(classes.Classes().size());
     for (const StateClass& c : classes.Classes()) {
         auto it = index.find(c.name);
-        if (it != index.end() && it->second->State && typeid(*it->second->State) == c.type) {
+        const IState* state = it != index.end() ? it->second->State.get() : nullptr;
+        if (state && typeid(*state) == c.type) {
             Config kept = std::move(*it->second);
             kept.Class = &c;
             rebuilt.push_back(std::move(kept));

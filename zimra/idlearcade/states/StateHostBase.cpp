@@ -51,7 +51,8 @@ void StateHostBase::InitializeStates(const StateClassList& classes) {
     for (StateConfigSO::Config& c : m_OwnConfig->StatesList) {
         if (!c.State) continue;
         c.State->SetStateObject(this);
-        m_StateDict.insert_or_assign(std::type_index(typeid(*c.State)), Slot{c.State.get(), &c.StateName});
+        const IState* state = c.State.get();
+        m_StateDict.insert_or_assign(std::type_index(typeid(*state)), Slot{c.State.get(), &c.StateName});
     }
     OnAwake();
 }
