@@ -19,7 +19,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 #include "game/content/ErrorScreen.h"
 #include "game/content/LevelChoice.h"
 #include "game/content/Scenes.h"
