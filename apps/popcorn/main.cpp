@@ -15,6 +15,7 @@
 #include "DriverChatter.h"
 #include "engine/core/Core.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/RenderBackend.h"
@@ -30,6 +31,7 @@
 #include "game/popcorn/SceneWiring.h"
 #include "game/popcorn/Tray.h"
 #include "game/sim/ReplayRecorder.h"
+#include "game/sim/SimSession.h"
 #include "zimra/sdk/SdkPlatform.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -52,7 +54,9 @@ const char* USAGE =
     "  --height H          window height in points\n"
     "  --headless          run without a window (also the fallback when there is no display)\n"
     "  --seed N            seed of the game's random numbers\n"
-    "  --data-dir DIR      folder for the save file and preferences\n"
+    "  --data-dir DIR      folder for the save file and preferences (one game at a time per folder)\n"
+    "  --temp-data         when the data folder is in use by another game or simulator, play on a\n"
+    "                      fresh temporary folder (removed at exit) instead of stopping\n"
     "  --frames N          run N frames, then exit (the demo headless: 180)\n"
     "  --screenshot FILE   save the last frame as a PNG before exiting (needs a window)\n"
     "  --overlay           start with the debug overlay shown\n"
@@ -79,6 +83,7 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    bool tempData = false;
     demo::DemoOptions demo;
     bool demoScene = false;
     int level = 0;
@@ -139,6 +144,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             o.dataDir = *v;
+        } else if (a == "--temp-data") {
+            o.tempData = true;
         } else if (a == "--demo") {
             o.demoScene = true;
         } else if (a == "--level") {
@@ -347,6 +354,28 @@ int main(int argc, char** argv) {
             DataFolder::Get();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "popcorn: --data-dir: %s\n", e.what());
+            return 2;
+        }
+    }
+    // The data folder is held for the whole run (exit 2 when another process has it).
+    std::optional<DataFolderLock> dataLock;
+    std::optional<Popcorn::Sim::TempFolder> tempData;
+    if (!options.demoScene) {
+        try {
+            dataLock.emplace(DataFolder::Get());
+        } catch (const DataFolderInUse& busy) {
+            if (!options.tempData) {
+                std::fprintf(stderr, "popcorn: %s (wait for it to end, give another --data-dir, or add --temp-data)\n",
+                             busy.what());
+                return 2;
+            }
+            tempData.emplace("popcorn-data");
+            std::fprintf(stderr, "popcorn: %s; playing on the temporary folder %s instead (--temp-data)\n", busy.what(),
+                         tempData->Path().c_str());
+            DataFolder::Set(tempData->Path());
+            dataLock.emplace(DataFolder::Get());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "popcorn: %s\n", e.what());
             return 2;
         }
     }
