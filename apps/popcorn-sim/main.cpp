@@ -15,6 +15,7 @@
 #include "Soak.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolderLock.h"
 #include "game/content/LevelChoice.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/ReplayPlayer.h"
@@ -48,7 +49,7 @@ int RunLevels(const Options& o) {
     int done = 0;
     // One save for the whole run, so that coins and upgrades carry over.
     std::unique_ptr<TempFolder> save;
-    if (o.buyUpgrades) save = std::make_unique<TempFolder>("popcorn-sim-economy");
+    if (o.buyUpgrades && o.dataDir.empty()) save = std::make_unique<TempFolder>("popcorn-sim-economy");
     for (int level : levels) {
         RunOptions ro;
         ro.level = level;
@@ -62,6 +63,7 @@ int RunLevels(const Options& o) {
         ro.buyUpgrades = o.buyUpgrades;
         ro.startCoins = done == 0 ? o.coins : -1;
         if (save) ro.dataFolder = save->Path();
+        if (!o.dataDir.empty()) ro.dataFolder = o.dataDir;
         auto lastShown = std::chrono::steady_clock::now();
         float simulated = 0;
         if (o.progress) {
@@ -138,6 +140,33 @@ int RunReplay(const Options& o) {
     return r.Matches() ? 0 : 1;
 }
 
+// --data-dir is held for the whole run, so no other process slips in between
+// two levels' sessions. With --temp-data a folder in use is swapped for a
+// temporary one. Returns an exit code when the run cannot go on.
+std::optional<int> TakeDataFolder(Options& o, std::optional<engine::DataFolderLock>& lock,
+                                  std::unique_ptr<TempFolder>& temp) {
+    if (o.dataDir.empty()) return std::nullopt;
+    try {
+        std::filesystem::create_directories(o.dataDir);
+        lock.emplace(o.dataDir);
+    } catch (const engine::DataFolderInUse& busy) {
+        if (!o.tempData) {
+            std::fprintf(stderr, "popcorn-sim: %s (wait for it to end, give another --data-dir, or add --temp-data)\n",
+                         busy.what());
+            return 2;
+        }
+        temp = std::make_unique<TempFolder>("popcorn-sim-data");
+        std::fprintf(stderr, "popcorn-sim: %s; playing on the temporary folder %s instead (--temp-data)\n", busy.what(),
+                     temp->Path().c_str());
+        o.dataDir = temp->Path().string();
+        lock.emplace(o.dataDir);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "popcorn-sim: --data-dir: %s\n", ex.what());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +174,9 @@ int main(int argc, char** argv) {
     if (auto exit = Parse(argc, argv, o)) return *exit;
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine::Assets::SetRoot(o.assets.empty() ? std::string(POPCORN_ASSET_DIR) : o.assets);
+    std::optional<engine::DataFolderLock> dataLock;
+    std::unique_ptr<TempFolder> tempData;
+    if (auto exit = TakeDataFolder(o, dataLock, tempData)) return *exit;
     try {
         if (!o.saveWriter.empty()) return RunSaveWriter(o);
         if (o.killTest > 0) return RunKillTest(o, argv[0]);
