@@ -15,8 +15,8 @@
 #include "Soak.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolderLock.h"
 #include "game/content/LevelChoice.h"
+#include "game/sim/HeldDataFolder.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/ReplayPlayer.h"
 #include "game/sim/ReportText.h"
@@ -140,33 +140,6 @@ int RunReplay(const Options& o) {
     return r.Matches() ? 0 : 1;
 }
 
-// --data-dir is held for the whole run, so no other process slips in between
-// two levels' sessions. With --temp-data a folder in use is swapped for a
-// temporary one. Returns an exit code when the run cannot go on.
-std::optional<int> TakeDataFolder(Options& o, std::optional<engine::DataFolderLock>& lock,
-                                  std::unique_ptr<TempFolder>& temp) {
-    if (o.dataDir.empty()) return std::nullopt;
-    try {
-        std::filesystem::create_directories(o.dataDir);
-        lock.emplace(o.dataDir);
-    } catch (const engine::DataFolderInUse& busy) {
-        if (!o.tempData) {
-            std::fprintf(stderr, "popcorn-sim: %s (wait for it to end, give another --data-dir, or add --temp-data)\n",
-                         busy.what());
-            return 2;
-        }
-        temp = std::make_unique<TempFolder>("popcorn-sim-data");
-        std::fprintf(stderr, "popcorn-sim: %s; playing on the temporary folder %s instead (--temp-data)\n", busy.what(),
-                     temp->Path().c_str());
-        o.dataDir = temp->Path().string();
-        lock.emplace(o.dataDir);
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "popcorn-sim: --data-dir: %s\n", ex.what());
-        return 2;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -174,9 +147,15 @@ int main(int argc, char** argv) {
     if (auto exit = Parse(argc, argv, o)) return *exit;
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine::Assets::SetRoot(o.assets.empty() ? std::string(POPCORN_ASSET_DIR) : o.assets);
-    std::optional<engine::DataFolderLock> dataLock;
-    std::unique_ptr<TempFolder> tempData;
-    if (auto exit = TakeDataFolder(o, dataLock, tempData)) return *exit;
+    // --data-dir is held for the whole run (sessions come and go inside it).
+    HeldDataFolder data;
+    if (!o.dataDir.empty()) {
+        if (auto stop = data.Take(o.dataDir, o.tempData, "popcorn-sim")) {
+            std::fprintf(stderr, "%s\n", stop->c_str());
+            return 2;
+        }
+        o.dataDir = data.Path().string();
+    }
     try {
         if (!o.saveWriter.empty()) return RunSaveWriter(o);
         if (o.killTest > 0) return RunKillTest(o, argv[0]);

@@ -15,7 +15,6 @@
 #include "DriverChatter.h"
 #include "engine/core/Core.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/DataFolderLock.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/RenderBackend.h"
@@ -31,7 +30,7 @@
 #include "game/popcorn/SceneWiring.h"
 #include "game/popcorn/Tray.h"
 #include "game/sim/ReplayRecorder.h"
-#include "game/sim/SimSession.h"
+#include "game/sim/HeldDataFolder.h"
 #include "zimra/sdk/SdkPlatform.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -358,26 +357,19 @@ int main(int argc, char** argv) {
         }
     }
     // The data folder is held for the whole run (exit 2 when another process has it).
-    std::optional<DataFolderLock> dataLock;
-    std::optional<Popcorn::Sim::TempFolder> tempData;
+    Popcorn::Sim::HeldDataFolder data;
     if (!options.demoScene) {
+        std::optional<std::string> stop;
         try {
-            dataLock.emplace(DataFolder::Get());
-        } catch (const DataFolderInUse& busy) {
-            if (!options.tempData) {
-                std::fprintf(stderr, "popcorn: %s (wait for it to end, give another --data-dir, or add --temp-data)\n",
-                             busy.what());
-                return 2;
-            }
-            tempData.emplace("popcorn-data");
-            std::fprintf(stderr, "popcorn: %s; playing on the temporary folder %s instead (--temp-data)\n", busy.what(),
-                         tempData->Path().c_str());
-            DataFolder::Set(tempData->Path());
-            dataLock.emplace(DataFolder::Get());
+            stop = data.Take(DataFolder::Get(), options.tempData, "popcorn");
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "popcorn: %s\n", e.what());
+            stop = std::string("popcorn: ") + e.what();
+        }
+        if (stop) {
+            std::fprintf(stderr, "%s\n", stop->c_str());
             return 2;
         }
+        if (data.IsTemporary()) DataFolder::Set(data.Path());
     }
 
     Engine engine;

@@ -54,7 +54,9 @@ public:
     const std::optional<DataFolderOwner>& TookOverFrom() const;
 
     // Who holds the folder now (another process, or this one), without
-    // taking it; nullopt when nobody does.
+    // taking it; nullopt when nobody does. For tests and messages: the probe
+    // holds a shared lock for an instant, and a process taking the folder at
+    // that instant is refused.
     static std::optional<DataFolderOwner> Holder(const std::filesystem::path& folder);
 
     struct Held;
