@@ -267,6 +267,13 @@ bool SoakMeter::Judge(int from, const std::string& why) {
     std::printf("soak %s: trend from %s %d to %d (%s): live heap %+.2f MiB, resident %+.2f MiB, objects %+.0f per %d %s\n",
                 m_Mode.c_str(), m_Unit.c_str(), start.at, last.at, why.c_str(), heap, rss, objects, m_Per,
                 m_Unit.c_str());
+    // A trend over a handful of samples is noise: too short a run is not judged.
+    const auto counted = std::count_if(m_Samples.begin(), m_Samples.end(), [&](const Sample& s) { return s.at >= from; });
+    if (counted < MIN_TREND_SAMPLES) {
+        std::printf("soak %s: too few %s after the first round to judge a trend (%d, at least %d)\n", m_Mode.c_str(),
+                    m_Unit.c_str(), int(counted), MIN_TREND_SAMPLES);
+        return true;
+    }
     const bool flat = heap < 1.0 && objects < 100;
     std::printf("soak %s: %s\n", m_Mode.c_str(),
                 flat ? "memory is flat" : "FAIL memory grows (1 MiB of live heap or 100 objects per the unit above)");

@@ -13,12 +13,15 @@ namespace popcornsim {
 class SoakMeter {
 public:
     // per: the units the trend is given for (100 levels, 60 simulated minutes).
+    static constexpr int MIN_TREND_SAMPLES = 3;
+
     SoakMeter(std::string mode, std::string unit, int per);
     // After unit number `at` (1-based): its label and result.
     void Take(int at, const std::string& label, const std::string& result, size_t objects);
     // The trend from unit `from` on (earlier ones fill the caches), printed;
     // true when memory is flat: live heap under 1 MiB and fewer than 100
-    // objects per `per` units.
+    // objects per `per` units (and when fewer than MIN_TREND_SAMPLES units
+    // count: too short to judge).
     bool Judge(int from, const std::string& why);
     int Samples() const { return int(m_Samples.size()); }
 
