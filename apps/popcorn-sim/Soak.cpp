@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 #include "ModeScene.h"
@@ -132,7 +133,7 @@ std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& me
         }
         session.Driver().Frames(2);
         if (!g_UpgradesDoneAt && UpgradesAllBought()) g_UpgradesDoneAt = play;
-        meter.Take(play, "level " + std::to_string(level) + " (entry " + std::to_string(entry) + ")", result,
+        meter.Take(play, entry, "level " + std::to_string(level) + " (entry " + std::to_string(entry) + ")", result,
                    session.GetEngine().ObjectCount());
     }
     std::printf("soak Game: %d of %d levels won; every upgrade at its top level %s\n", wins, amount,
@@ -162,9 +163,13 @@ std::vector<std::string> SoakModeScene(const Options& o, int amount, SoakMeter& 
         ro.seed = o.seed;
         ro.frameSeconds = o.frameSeconds;
         ro.maxSeconds = std::min(o.maxSeconds, 120.0f);
+        // Measured with the level's scene still up, so a scene that keeps
+        // growing shows as well as what outlives a session.
+        ro.atEnd = [&](SimSession& session, const ModeReport& r) {
+            meter.Take(play, ro.level, "level " + std::to_string(ro.level), r.result, session.GetEngine().ObjectCount());
+        };
         ModeReport r = RunMode(ro, mode.probe, mode.bot);
         if (r.result == "timeout") problems.push_back(std::string(mode.scene) + " level " + std::to_string(ro.level) + " timed out");
-        meter.Take(play, "level " + std::to_string(ro.level), r.result, 0);
     }
     return problems;
 }
@@ -193,7 +198,7 @@ std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMete
         const std::string result =
             PlayPuzzle(session, *puzzle, level, o.bot == Autopilot::Style::Idle, std::min(o.maxSeconds, 120.0f), simulated);
         if (result == "timeout") problems.push_back("puzzle " + std::to_string(level) + " timed out");
-        meter.Take(play, "puzzle " + std::to_string(level), result, session.GetEngine().ObjectCount());
+        meter.Take(play, level, "puzzle " + std::to_string(level), result, session.GetEngine().ObjectCount());
     }
     return problems;
 }
@@ -221,9 +226,10 @@ SoakMeter::SoakMeter(std::string mode, std::string unit, int per)
                 "live heap MiB", "resident MiB", "objects", "wall min");
 }
 
-void SoakMeter::Take(int at, const std::string& label, const std::string& result, size_t objects) {
+void SoakMeter::Take(int at, int key, const std::string& label, const std::string& result, size_t objects) {
     Sample s;
     s.at = at;
+    s.key = key;
     s.minutes = WallMinutes() - m_Start;
     s.heap = LiveHeapBytes();
     s.rss = ResidentBytes();
@@ -239,17 +245,28 @@ bool SoakMeter::Judge(int from, const std::string& why) {
         std::printf("soak %s: FAIL nothing was played\n", m_Mode.c_str());
         return false;
     }
-    // Least squares over the range, so levels of different sizes average out
-    // over their cycle; given per m_Per units.
+    // Least squares within each level (its plays against their own mean), so
+    // the levels' different sizes do not pass for growth; per m_Per units.
+    std::map<int, std::pair<int, double>> xMeans;  // key -> plays, mean of at
+    for (const Sample& s : m_Samples)
+        if (s.at >= from) xMeans[s.key].first++, xMeans[s.key].second += s.at;
+    int counted = 0;
+    for (auto& [key, m] : xMeans) {
+        m.second /= m.first;
+        if (m.first >= 2) counted += m.first;
+    }
     auto trend = [&](auto value) {
-        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        std::map<int, double> yMeans;
+        for (const Sample& s : m_Samples)
+            if (s.at >= from) yMeans[s.key] += value(s) / xMeans[s.key].first;
+        double sxy = 0, sxx = 0;
         for (const Sample& s : m_Samples)
             if (s.at >= from) {
-                double x = s.at, y = value(s);
-                n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+                const double dx = s.at - xMeans[s.key].second;
+                sxy += dx * (value(s) - yMeans[s.key]);
+                sxx += dx * dx;
             }
-        double d = n * sxx - sx * sx;
-        return d > 0 ? (n * sxy - sx * sy) / d * m_Per : 0.0;
+        return sxx > 0 ? sxy / sxx * m_Per : 0.0;
     };
     const double heap = trend([](const Sample& s) { return MiB(s.heap); });
     const double rss = trend([](const Sample& s) { return MiB(s.rss); });
@@ -268,10 +285,9 @@ bool SoakMeter::Judge(int from, const std::string& why) {
                 m_Mode.c_str(), m_Unit.c_str(), start.at, last.at, why.c_str(), heap, rss, objects, m_Per,
                 m_Unit.c_str());
     // A trend over a handful of samples is noise: too short a run is not judged.
-    const auto counted = std::count_if(m_Samples.begin(), m_Samples.end(), [&](const Sample& s) { return s.at >= from; });
     if (counted < MIN_TREND_SAMPLES) {
-        std::printf("soak %s: too few %s after the first round to judge a trend (%d, at least %d)\n", m_Mode.c_str(),
-                    m_Unit.c_str(), int(counted), MIN_TREND_SAMPLES);
+        std::printf("soak %s: too few %s after the first round to judge a trend (%d played again, at least %d)\n",
+                    m_Mode.c_str(), m_Unit.c_str(), counted, MIN_TREND_SAMPLES);
         return true;
     }
     const bool flat = heap < 1.0 && objects < 100;

@@ -16,18 +16,20 @@ public:
     static constexpr int MIN_TREND_SAMPLES = 3;
 
     SoakMeter(std::string mode, std::string unit, int per);
-    // After unit number `at` (1-based): its label and result.
-    void Take(int at, const std::string& label, const std::string& result, size_t objects);
-    // The trend from unit `from` on (earlier ones fill the caches), printed;
-    // true when memory is flat: live heap under 1 MiB and fewer than 100
-    // objects per `per` units (and when fewer than MIN_TREND_SAMPLES units
-    // count: too short to judge).
+    // After unit number `at` (1-based): which level it was (samples of the
+    // same key are compared with each other), its label and result.
+    void Take(int at, int key, const std::string& label, const std::string& result, size_t objects);
+    // The trend from unit `from` on (earlier ones fill the caches), printed:
+    // the slope of each level against its own other plays (levels differ in
+    // size), pooled. True when memory is flat: live heap under 1 MiB and
+    // fewer than 100 objects per `per` units (and when fewer than
+    // MIN_TREND_SAMPLES plays have a like to compare with: too short to judge).
     bool Judge(int from, const std::string& why);
     int Samples() const { return int(m_Samples.size()); }
 
 private:
     struct Sample {
-        int at = 0;
+        int at = 0, key = 0;
         double minutes = 0;  // wall clock since the mode started
         size_t heap = 0, rss = 0, objects = 0;
     };

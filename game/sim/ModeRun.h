@@ -14,6 +14,9 @@
 
 namespace Popcorn::Sim {
 
+class SimSession;
+struct ModeReport;
+
 // The one finger a bot plays with. Every event goes to the engine's input
 // feed for the next frame and, when recording, into the replay.
 class BotFinger {
@@ -67,6 +70,9 @@ struct ModeRunOptions {
     float frameSeconds = 0.02f;
     float maxSeconds = 120.0f;
     std::filesystem::path recordTo;  // empty: not recorded
+    // Called once the level has ended, before its session goes (the soak
+    // measures memory there).
+    std::function<void(SimSession&, const ModeReport&)> atEnd;
 };
 
 struct ModeReport {
