@@ -2,7 +2,9 @@
 # The soak and the save kill test, under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Each mode of the soak plays in a simulator of
 # its own, side by side: 200 popcorn levels in one session (the saved level
-# flow, upgrades bought, coins collected), 200 plays of the forward-stack,
+# flow, coins collected; the start balance buys the whole upgrade row on the
+# first start screen, so every level plays with the most kernels and memory
+# settles in the first round), 200 plays of the forward-stack,
 # runner and drawing levels in turn; each prints memory after every level
 # and fails when the live heap trends up by 1 MiB or more per 100 levels
 # (100 objects for the modes that keep one scene). Then the kill test: 200
@@ -26,7 +28,7 @@ build="${BUILD_DIR:-build/asan}"
 # its bot plays, is
 #   "IdleArcade --soak-hours 1"
 modes=(
-  "Game"
+  "Game --coins 100000"
   "ForwardStack"
   "Runner"
   "DrawingBoard"

@@ -133,8 +133,12 @@ std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& me
         }
         session.Driver().Frames(2);
         if (!g_UpgradesDoneAt && UpgradesAllBought()) g_UpgradesDoneAt = play;
-        meter.Take(play, entry, "level " + std::to_string(level) + " (entry " + std::to_string(entry) + ")", result,
-                   session.GetEngine().ObjectCount());
+        std::string upgrades;
+        if (auto* row = UpgradeRow())
+            for (int i = 0; i < row->UpgradeCount(); ++i)
+                upgrades += (i ? "," : " up ") + std::to_string(row->GetUpgradeLvlOf(i));
+        meter.Take(play, entry, "level " + std::to_string(level) + " (entry " + std::to_string(entry) + ")" + upgrades,
+                   result, session.GetEngine().ObjectCount());
     }
     std::printf("soak Game: %d of %d levels won; every upgrade at its top level %s\n", wins, amount,
                 g_UpgradesDoneAt ? ("after play " + std::to_string(g_UpgradesDoneAt)).c_str() : "never");
@@ -222,7 +226,7 @@ const std::vector<SoakMode>& SoakModes() {
 
 SoakMeter::SoakMeter(std::string mode, std::string unit, int per)
     : m_Mode(std::move(mode)), m_Unit(std::move(unit)), m_Per(per), m_Start(WallMinutes()) {
-    std::printf("soak %s: %8s  %-22s %-8s %13s %12s %8s %7s\n", m_Mode.c_str(), m_Unit.c_str(), "what", "result",
+    std::printf("soak %s: %8s  %-30s %-8s %13s %12s %8s %7s\n", m_Mode.c_str(), m_Unit.c_str(), "what", "result",
                 "live heap MiB", "resident MiB", "objects", "wall min");
 }
 
@@ -235,7 +239,7 @@ void SoakMeter::Take(int at, int key, const std::string& label, const std::strin
     s.rss = ResidentBytes();
     s.objects = objects;
     m_Samples.push_back(s);
-    std::printf("soak %s: %8d  %-22s %-8s %13.1f %12.1f %8zu %7.1f\n", m_Mode.c_str(), at, label.c_str(), result.c_str(),
+    std::printf("soak %s: %8d  %-30s %-8s %13.1f %12.1f %8zu %7.1f\n", m_Mode.c_str(), at, label.c_str(), result.c_str(),
                 MiB(s.heap), MiB(s.rss), s.objects, s.minutes);
     std::fflush(stdout);
 }
