@@ -40,3 +40,16 @@ function(popcorn_add_bench name)
   target_compile_definitions(${name} PRIVATE POPCORN_ASSET_DIR="${POPCORN_ASSET_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
+
+# Each layer's library exports its own headers only: its include root holds
+# a single link, <root>/<layer> -> the layer's folder, so "engine/core/Log.h"
+# resolves for whoever links engine while "game/..." does not resolve inside
+# engine or zimra (a wrong-way include fails to compile).
+function(popcorn_layer_headers target layer)
+  set(root ${PROJECT_BINARY_DIR}/include/${layer})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT IS_SYMLINK ${root}/${layer})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${root}/${layer} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# The soak run: 200 consecutive levels headless under AddressSanitizer and
-# UndefinedBehaviorSanitizer with the greedy bot (the saved level flow, levels
-# looping), memory from level 20 to 200, then the save kill test: the
-# simulator killed 50 times during save commits, the save file and the
-# preferences loaded after each kill. Long (about an hour); not part of
-# scripts/test.sh.
+# The soak and the save kill test, under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Each mode of the soak plays in a simulator of
+# its own, side by side: 200 popcorn levels in one session (the saved level
+# flow, coins collected; the start balance buys the whole upgrade row on the
+# first start screen, so every level plays with the most kernels and memory
+# settles in the first round), 200 plays of the forward-stack,
+# runner and drawing levels in turn; each prints memory after every level
+# and fails when the live heap trends up by 1 MiB or more per 100 levels
+# (100 objects for the modes that keep one scene). Then the kill test: 200
+# kills inside commits of a simulator that buys upgrades and shop items and
+# earns stars, each followed by a check that every saved feature loads with
+# its last committed value. Long (the popcorn levels take about an hour and
+# a half under the sanitizers); not part of scripts/test.sh.
 #
-#   scripts/soak.sh                  # 200 levels, 50 kills
-#   scripts/soak.sh 40 10            # shorter
-# BUILD_DIR picks another sanitizer build folder (default build/asan).
+#   scripts/soak.sh                  # 200 levels a mode, 200 kills
+#   scripts/soak.sh 20 10            # shorter
+# BUILD_DIR picks another sanitizer build folder (default build/asan); the
+# logs go to $BUILD_DIR/soak/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-200}"
-kills="${2:-50}"
+kills="${2:-200}"
 build="${BUILD_DIR:-build/asan}"
+
+# The soak's modes, each a simulator of its own. A mode joins with one line:
+# its name for popcorn-sim --soak-mode and its options. The idle arcade, once
+# its bot plays, is
+#   "IdleArcade --soak-hours 1"
+modes=(
+  "Game --coins 100000"
+  "ForwardStack"
+  "Runner"
+  "DrawingBoard"
+)
 
 scripts/deps.sh
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
@@ -25,8 +44,26 @@ cmake --build "$build" --target popcorn-sim
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 sim="$build/apps/popcorn-sim/popcorn-sim"
+logs="$build/soak"
+mkdir -p "$logs"
 status=0
-"$sim" --soak "$levels" --bot greedy || status=1
-"$sim" --kill-test "$kills" || status=1
+pids=()
+for entry in "${modes[@]}"; do
+  read -r mode options <<<"$entry"
+  # shellcheck disable=SC2086 # the options are words
+  "$sim" --soak "$levels" --soak-mode "$mode" $options --no-progress >"$logs/$mode.log" 2>&1 &
+  pids+=("$!")
+  echo "soak: $mode playing (log $logs/$mode.log)"
+done
+"$sim" --kill-test "$kills" >"$logs/kill-test.log" 2>&1 &
+killer=$!
+echo "soak: kill test running (log $logs/kill-test.log)"
+for i in "${!pids[@]}"; do
+  read -r mode _ <<<"${modes[$i]}"
+  wait "${pids[$i]}" || status=1
+  grep -E "^soak $mode: [^ ]+ (levels|minutes) in|trend|memory|FAIL|won" "$logs/$mode.log" || true
+done
+wait "$killer" || status=1
+grep -E "FAIL|^kill test: [0-9]" "$logs/kill-test.log" || true
 if [[ $status -eq 0 ]]; then echo "soak: passed"; else echo "soak: FAILED"; fi
 exit $status

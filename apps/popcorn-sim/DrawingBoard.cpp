@@ -18,6 +18,22 @@ using Drawing::DrawingPuzzle;
 
 namespace popcornsim {
 
+std::string PlayPuzzle(Sim::SimSession& session, DrawingPuzzle& puzzle, int level, bool idle, float maxSeconds,
+                       float& simulated) {
+    puzzle.LoadPuzzle(level - 1);
+    Drawing::DrawingBot bot(idle ? Drawing::DrawingBot::Style::Idle : Drawing::DrawingBot::Style::Skilled, false);
+    const float begin = engine::Time::time();
+    while (engine::Time::time() - begin < maxSeconds) {
+        bot.Feed();
+        session.Driver().Frame();
+        auto state = puzzle.GetState();
+        if (state == DrawingPuzzle::State::Solved || state == DrawingPuzzle::State::Failed) break;
+    }
+    simulated = engine::Time::time() - begin;
+    const auto state = puzzle.GetState();
+    return state == DrawingPuzzle::State::Solved ? "win" : state == DrawingPuzzle::State::Failed ? "lose" : "timeout";
+}
+
 int RunDrawingBoard(const Options& o) {
     const bool idle = o.bot == Autopilot::Style::Idle;
     const std::string expect = o.Expectation();
@@ -48,21 +64,9 @@ int RunDrawingBoard(const Options& o) {
     std::vector<std::string> problems;
     for (int level : levels) {
         auto start = std::chrono::steady_clock::now();
-        puzzle->LoadPuzzle(level - 1);
-        Drawing::DrawingBot bot(idle ? Drawing::DrawingBot::Style::Idle : Drawing::DrawingBot::Style::Skilled, false);
-        const float begin = engine::Time::time();
-        while (engine::Time::time() - begin < o.maxSeconds) {
-            bot.Feed();
-            session.Driver().Frame();
-            auto state = puzzle->GetState();
-            if (state == DrawingPuzzle::State::Solved || state == DrawingPuzzle::State::Failed) break;
-        }
-        const auto state = puzzle->GetState();
-        const std::string result = state == DrawingPuzzle::State::Solved  ? "win"
-                                   : state == DrawingPuzzle::State::Failed ? "lose"
-                                                                           : "timeout";
+        float simulated = 0;
+        const std::string result = PlayPuzzle(session, *puzzle, level, idle, o.maxSeconds, simulated);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const float simulated = engine::Time::time() - begin;
         const std::string bowl = std::to_string(puzzle->Delivered()) + "/" + std::to_string(puzzle->Config().required);
         if (o.json) {
             rows.push_back({{"puzzle", level}, {"bot", idle ? "idle" : "skilled"}, {"result", result},

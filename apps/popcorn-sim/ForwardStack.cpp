@@ -7,14 +7,16 @@
 
 namespace popcornsim {
 
-int RunForwardStack(const Options& o) {
-    const ModeScene mode{"ForwardStack", "forwardstack/levels.json",
+const ModeScene& ForwardStackMode() {
+    static const ModeScene mode{"ForwardStack", "forwardstack/levels.json",
                          [] {
                              using List = Popcorn::ForwardStack::ForwardStackLevelList;
                              return int(engine::Assets::Load<List>("forwardstack/levels.json")->Levels.size());
                          },
                          "chain", Popcorn::Sim::ForwardStackProbe, Popcorn::Sim::MakeForwardStackBot};
-    return RunModeScene(mode, o);
+    return mode;
 }
+
+int RunForwardStack(const Options& o) { return RunModeScene(ForwardStackMode(), o); }
 
 } // namespace popcornsim

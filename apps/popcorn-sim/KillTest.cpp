@@ -1,26 +1,40 @@
-#include <atomic>
+// The save kill test: a child simulator plays a session that earns coins and
+// stars, buys upgrades and shop items and equips them, each step committed
+// by the game's own managers; it is killed at a random moment (most land
+// inside a commit, as commits are most of a step's time), and after each
+// kill a fresh session loads the folder as the game does and every saved
+// feature must read as its last committed value or as the one being
+// committed when the child died.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <typeinfo>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include "Soak.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/SaveFile.h"
+#include "engine/core/Core.h"
+#include "engine/platform/DataFolderLock.h"
+#include "game/content/Scenes.h"
 #include "game/sim/SimSession.h"
-#include "zimra/sdk/DBManager.h"
-#include "zimra/sdk/SdkPlatform.h"
+#include "zimra/levels/GameLevelManager.h"
+#include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/ZimraSDK.h"
+#include "zimra/shop/InventoryBuilder.h"
+#include "zimra/shop/InventoryController.h"
+#include "zimra/shop/InventoryItemUI.h"
 #include "zimra/upgrades/UpgradeSystemManager.h"
 
 extern char** environ;
@@ -29,38 +43,199 @@ namespace popcornsim {
 
 namespace {
 
-// The record the writer commits: its generation and a filler that depends on
-// it, so a torn or mixed file cannot pass for a good one.
-struct KillTestPayload {
-    int64_t generation = -1;
-    std::string filler;
-    static constexpr std::string_view SAVE_TYPE_TAG = "popcorn-sim.KillTestPayload";
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(KillTestPayload, generation, filler)
+using namespace Zimra::Tech;
+using Snapshot = std::map<std::string, std::string>;
+
+template <class Manager>
+Manager* Find() {
+    ZimraSDK* sdk = ZimraSDK::RecordedInstance();
+    Manager* m = sdk ? sdk->GetManager<Manager>() : nullptr;
+    if (!m) throw std::runtime_error("kill test: the session has no " + std::string(typeid(Manager).name()));
+    return m;
+}
+
+InventoryController& Shop() {
+    InventoryController* shop = InventoryController::RecordedInstance();
+    if (!shop || !shop->IsInitialized()) throw std::runtime_error("kill test: the shop is not set up");
+    return *shop;
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ",") + p;
+    return out;
+}
+
+std::vector<int> UpgradeLevels() {
+    auto* row = Find<UpgradeSystemManager>();
+    std::vector<int> levels;
+    for (int i = 0; i < row->UpgradeCount(); ++i) levels.push_back(row->GetUpgradeLvlOf(i));
+    return levels;
+}
+
+std::string Text(const std::vector<int>& levels) {
+    std::vector<std::string> parts;
+    for (int l : levels) parts.push_back(std::to_string(l));
+    return Join(parts);
+}
+
+std::string ShopText(const std::set<std::string, std::less<>>& owned, const std::string& equipped) {
+    return Join(std::vector<std::string>(owned.begin(), owned.end())) + " equipped " + equipped;
+}
+
+// Every saved feature the session touches, read from the running game's
+// managers. A mode that saves more joins with a row (the idle arcade's
+// zones, the world map's tiles).
+struct SavedFeature {
+    const char* name;
+    std::function<std::string()> read;
 };
 
-constexpr const char* SAVE_KEY = "SimKillTest";
-constexpr const char* PREF_GENERATION = "SimKillTestGeneration";
-constexpr const char* PREF_FILLER = "SimKillTestFiller";
-constexpr size_t FILLER_BYTES = 48 * 1024;
+const std::vector<SavedFeature>& SavedFeatures() {
+    static const std::vector<SavedFeature> features = {
+        {"level", [] { return std::to_string(Find<GameLevelManager>()->CurrentLevelNumber()); }},
+        {"coins", [] { return std::to_string(Find<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Coin)); }},
+        {"stars", [] { return std::to_string(Find<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Star)); }},
+        {"upgrades", [] { return Text(UpgradeLevels()); }},
+        {"shop", [] { return ShopText(Shop().AvailableItems(), Shop().CurrentItem()->ItemId); }},
+    };
+    return features;
+}
 
-// The upgrade row's records ride along in every commit, as after a purchase.
-using Upgrades = Zimra::Tech::UpgradeSystemManager;
-constexpr int UPGRADE_RECORDS = 3;
-// Within every shipped upgrade's limit (the lowest is 8).
-int UpgradeLevel(int64_t generation, int index) { return int((generation + index) % 9); }
+Snapshot ReadFeatures() {
+    Snapshot s;
+    for (const SavedFeature& f : SavedFeatures()) s[f.name] = f.read();
+    return s;
+}
 
-std::string Filler(int64_t generation) {
-    std::string s;
-    s.reserve(FILLER_BYTES);
-    uint64_t x = uint64_t(generation) * 0x9E3779B97F4A7C15ull + 1;
-    static const char HEX[] = "0123456789abcdef";
-    while (s.size() < FILLER_BYTES) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        s.push_back(HEX[x & 15]);
+// "name=value;name=value" (values hold no ';' or '=').
+std::string Encode(const Snapshot& s) {
+    std::string out;
+    for (auto& [k, v] : s) out += (out.empty() ? "" : ";") + k + "=" + v;
+    return out;
+}
+
+Snapshot Decode(const std::string& text) {
+    Snapshot s;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(';', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(pos, end - pos);
+        size_t eq = part.find('=');
+        if (eq != std::string::npos) s[part.substr(0, eq)] = part.substr(eq + 1);
+        pos = end + 1;
     }
     return s;
+}
+
+// One step of the session: what it will leave saved, and the doing of it
+// (the managers commit as they go).
+struct Step {
+    std::string what;
+    Snapshot expected;
+    std::function<void()> act;
+};
+
+// As a player does it: the item's tile pressed, then BUY or EQUIP.
+void PressInShop(const std::string& id, bool buy) {
+    for (InventoryItemUI* row : engine::FindObjectsOfType<InventoryItemUI>(true))
+        if (row->GetInventoryItem() && row->GetInventoryItem()->ItemId == id) {
+            row->OnClickHandler();
+            InventoryBuilder* builder = InventoryBuilder::Instance();
+            if (buy) builder->HandleBuy();
+            else builder->HandleEquip();
+            return;
+        }
+    throw std::runtime_error("kill test: the shop shows no tile for " + id);
+}
+
+std::vector<InventoryItem*> ShopItems() {
+    std::vector<InventoryItem*> items;
+    InventoryController& shop = Shop();
+    for (auto& collection : shop.m_Inventory->m_InventoryCollections)
+        for (auto& item : collection.InventoryItems) items.push_back(&shop.GetInventoryItemForId(item.ItemId));
+    return items;
+}
+
+Step Plan(int64_t generation, const Snapshot& now) {
+    Step step;
+    step.expected = now;
+    auto* currency = Find<CurrencyManager>();
+    const int coins = currency->GetCurrencyCount(Bindings::Currency::Coin);
+    switch (generation % 3) {
+    case 1: {  // the cheapest affordable upgrade; all at their top: the row is reset
+        auto* row = Find<UpgradeSystemManager>();
+        int cheapest = -1;
+        for (int i = 0; i < row->UpgradeCount(); ++i)
+            if (row->CanBuy(i) && (cheapest < 0 || row->GetUpgradeCostOf(i) < row->GetUpgradeCostOf(cheapest))) cheapest = i;
+        std::vector<int> levels = UpgradeLevels();
+        if (cheapest >= 0) {
+            step.what = "buy upgrade " + row->UpgradeAt(cheapest).upgradeName;
+            step.expected["coins"] = std::to_string(coins - int(std::trunc(row->GetUpgradeCostOf(cheapest))));
+            levels[size_t(cheapest)] += 1;
+            step.expected["upgrades"] = Text(levels);
+            step.act = [row, cheapest] { row->OnUpgradeButtonClick(cheapest); };
+            return step;
+        }
+        bool allTop = true;
+        for (int i = 0; i < row->UpgradeCount(); ++i) allTop &= float(levels[size_t(i)]) >= row->GetMaxLvlOf(i);
+        if (allTop) {
+            step.what = "reset the upgrades";
+            for (int i = 0; i < row->UpgradeCount(); ++i)
+                if (row->UpgradeAt(i).ShouldAllowReset) levels[size_t(i)] = 0;
+            step.expected["upgrades"] = Text(levels);
+            step.act = [row] { row->Reset(); };
+            return step;
+        }
+        break;  // nothing affordable: earn instead
+    }
+    case 2: {  // the first shop item not owned that the coins pay for; all owned: equip the next
+        InventoryController& shop = Shop();
+        std::set<std::string, std::less<>> owned = shop.AvailableItems();
+        for (InventoryItem* item : ShopItems())
+            if (!owned.contains(item->ItemId) && !item->ByRV && item->Cost <= coins) {
+                step.what = "buy " + item->ItemId;
+                owned.insert(item->ItemId);
+                step.expected["coins"] = std::to_string(coins - item->Cost);
+                step.expected["shop"] = ShopText(owned, item->ItemId);
+                step.act = [id = item->ItemId] { PressInShop(id, true); };
+                return step;
+            }
+        std::vector<InventoryItem*> mine;
+        for (InventoryItem* item : ShopItems())
+            if (owned.contains(item->ItemId)) mine.push_back(item);
+        if (mine.empty()) break;
+        auto at = std::find(mine.begin(), mine.end(), shop.CurrentItem());
+        InventoryItem* next = mine[at == mine.end() ? 0 : size_t((at - mine.begin() + 1) % ptrdiff_t(mine.size()))];
+        if (next != shop.CurrentItem()) {
+            step.what = "equip " + next->ItemId;
+            step.expected["shop"] = ShopText(owned, next->ItemId);
+            step.act = [id = next->ItemId] { PressInShop(id, false); };
+            return step;
+        }
+        break;
+    }
+    default: break;
+    }
+    // A level's pay: coins and stars, each stored as it is credited.
+    const int stars = 1 + int(generation % 3);
+    step.what = "earn 150 coins and " + std::to_string(stars) + " star(s)";
+    step.expected["coins"] = std::to_string(coins + 150);
+    step.expected["stars"] = std::to_string(currency->GetCurrencyCount(Bindings::Currency::Star) + stars);
+    step.act = [currency, stars] {
+        currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, 150);
+        currency->IncrementCurrencyCountBy(Bindings::Currency::Star, stars);
+    };
+    return step;
+}
+
+// "upgrade purchase", "shop purchase", "equip", "earn", "upgrade reset".
+std::string Kind(const std::string& what) {
+    if (what.rfind("buy upgrade", 0) == 0) return "upgrade purchase";
+    if (what.rfind("buy ", 0) == 0) return "shop purchase";
+    if (what.rfind("reset", 0) == 0) return "upgrade reset";
+    return what.substr(0, what.find(' '));
 }
 
 void Say(const std::string& line) {
@@ -70,77 +245,64 @@ void Say(const std::string& line) {
     (void)ignored;
 }
 
-struct Loaded {
-    int64_t saveGeneration = -1, prefsGeneration = -1;
-    bool saveFillerOk = false, prefsFillerOk = false;
-    bool gameRecordKept = false;
-    bool upgradesMatch = false;  // the upgrade row's records belong to the same generation
-    std::vector<std::string> damaged;  // files set aside as damaged
-    std::string error;
+// The game on the folder as a player starts it: the level's start screen,
+// then the shop (which sets up the shop's controller).
+struct GameOnFolder {
+    static Popcorn::Sim::SessionOptions Options(const std::filesystem::path& folder, uint64_t seed) {
+        Popcorn::Sim::SessionOptions o;
+        o.seed = seed;
+        o.dataFolder = folder;
+        return o;
+    }
+    Popcorn::Sim::SimSession session;
+    explicit GameOnFolder(const std::filesystem::path& folder, uint64_t seed)
+        : session(Options(folder, seed)) {
+        session.LoadGame(0);
+        session.LoadScene(Popcorn::Content::SHOP_SCENE);
+        session.Driver().Frames(2);
+    }
 };
 
-Loaded Check(const std::filesystem::path& folder) {
-    Loaded l;
-    try {
-        engine::SaveFile save(folder / Zimra::Tech::DBManager::DB_FILE_NAME);
-        save.ReadFromDisk();
-        KillTestPayload p = save.Load<KillTestPayload>(SAVE_KEY, KillTestPayload{});
-        l.saveGeneration = p.generation;
-        l.saveFillerOk = p.generation < 0 || p.filler == Filler(p.generation);
-        // What the game itself keeps there must survive too.
-        l.gameRecordKept = save.KeyExists("GameLevelManager_DB_Key") || save.KeyExists("Dummy");
-        l.upgradesMatch = true;
-        if (p.generation >= 0)
-            for (int i = 0; i < UPGRADE_RECORDS; ++i) {
-                auto u = save.Load<Upgrades::Payload>(Upgrades::DBKey(i), Upgrades::Payload{});
-                l.upgradesMatch &= u.Level == UpgradeLevel(p.generation, i) && u.Cost == float(p.generation % 100000);
-            }
-        engine::Preferences prefs(folder);
-        l.prefsGeneration = prefs.GetInt(PREF_GENERATION, -1);
-        l.prefsFillerOk = l.prefsGeneration < 0 || prefs.GetString(PREF_FILLER) == Filler(l.prefsGeneration);
-    } catch (const std::exception& ex) {
-        l.error = ex.what();
-    }
+std::vector<std::string> Damaged(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
-            l.damaged.push_back(entry.path().filename().string());
-    return l;
+            out.push_back(entry.path().filename().string());
+    return out;
 }
 
 } // namespace
 
 int RunSaveWriter(const Options& o) {
-    Popcorn::Sim::SessionOptions so;
-    so.seed = o.seed;
-    so.dataFolder = o.saveWriter;
-    Popcorn::Sim::SimSession session(so);
-    session.LoadGame(1);
-    auto* db = Zimra::Tech::ZimraSDK::Instance()->GetManager<Zimra::Tech::DBManager>();
-    engine::Preferences& prefs = session.Platform().Prefs();
+    GameOnFolder game(o.saveWriter, o.seed);
+    Snapshot now = ReadFeatures();
+    Say("state " + Encode(now));
     for (int64_t gen = o.writerStart;; ++gen) {
-        const std::string filler = Filler(gen);
-        Say("begin " + std::to_string(gen));
-        db->SetPayload(SAVE_KEY, KillTestPayload{gen, filler});
-        for (int i = 0; i < UPGRADE_RECORDS; ++i)
-            db->SetPayload(Upgrades::DBKey(i), Upgrades::Payload{float(gen % 100000), UpgradeLevel(gen, i)});
-        if (!db->CommitDB()) return 1;
-        prefs.SetInt(PREF_GENERATION, int(gen));
-        prefs.SetString(PREF_FILLER, filler);
-        if (!prefs.Save()) return 1;
-        Say("done " + std::to_string(gen));
+        Step step = Plan(gen, now);
+        Say("begin " + std::to_string(gen) + "\t" + step.what + "\t" + Encode(step.expected));
+        step.act();
+        now = ReadFeatures();
+        if (now != step.expected) {
+            Say("mismatch " + std::to_string(gen) + " " + step.what + ": expected " + Encode(step.expected) + ", the game holds " +
+                Encode(now));
+            return 3;
+        }
+        Say("done " + std::to_string(gen) + " " + step.what);
     }
 }
 
-int RunKillTest(const Options& o, const char*) {
+int RunKillTest(const Options& o, const char* self) {
     Popcorn::Sim::TempFolder folder("popcorn-killtest");
     std::mt19937 rng(uint32_t(o.seed));
-    std::uniform_int_distribution<int> delayMs(0, 40);
-    int64_t next = 0, lastGood = -1;
-    int duringCommit = 0, failures = 0;
-    std::printf("kill test: %d kills during commits of a simulator committing the save file and preferences in %s\n", o.killTest,
-                folder.Path().c_str());
-    // Kills that land between two commits do not count towards the total.
+    std::uniform_int_distribution<int> delayMs(0, 60);
+    int64_t next = 0;
+    int duringCommit = 0, failures = 0, steps = 0;
+    std::map<std::string, int> kinds, killedIn;
+    int staleLocks = 0;
+    std::printf("kill test: %d kills inside commits of a simulator playing a session (upgrades, shop items, stars) in %s\n",
+                o.killTest, folder.Path().c_str());
     int kill = 0;
+    // Kills that land between two steps do not count towards the total.
     while (duringCommit < o.killTest && kill < 4 * o.killTest) {
         ++kill;
         int out[2];
@@ -149,9 +311,10 @@ int RunKillTest(const Options& o, const char*) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string self = "/proc/self/exe";
-        std::string dir = folder.Path().string(), start = std::to_string(next), seed = std::to_string(o.seed);
-        std::vector<char*> args = {self.data(), const_cast<char*>("--save-writer"), dir.data(),
+        // Named as this program (its lock file shows the name), started from its own file.
+        std::string name = std::filesystem::path(self).filename().string();
+        std::string dir = folder.Path().string(), start = std::to_string(next), seed = std::to_string(o.seed + uint64_t(kill));
+        std::vector<char*> args = {name.data(), const_cast<char*>("--save-writer"), dir.data(),
                                    const_cast<char*>("--writer-start"), start.data(), const_cast<char*>("--seed"),
                                    seed.data(), nullptr};
         pid_t pid = 0;
@@ -160,7 +323,7 @@ int RunKillTest(const Options& o, const char*) {
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
 
-        // Wait for its first commit, let it run a random while, then kill it.
+        // Wait for its first finished step, let it run a random while, kill it.
         std::string text;
         char buf[4096];
         auto readSome = [&] {
@@ -179,60 +342,83 @@ int RunKillTest(const Options& o, const char*) {
         ::waitpid(pid, &status, 0);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 
-        // The last generation the writer reported done, and whether it was
-        // inside a commit when it died.
+        // What was committed last, and what was being committed at the kill.
+        Snapshot committed, pending;
+        bool inStep = false;
         int64_t lastDone = -1;
-        bool inCommit = false;
+        std::string mismatch, pendingWhat;
         size_t pos = 0;
         while (pos < text.size()) {
             size_t end = text.find('\n', pos);
             if (end == std::string::npos) break;
             std::string line = text.substr(pos, end - pos);
-            if (line.rfind("done ", 0) == 0) {
-                lastDone = std::stoll(line.substr(5));
-                inCommit = false;
-            } else if (line.rfind("begin ", 0) == 0) {
-                inCommit = true;
-            }
             pos = end + 1;
+            if (line.rfind("state ", 0) == 0) {
+                committed = Decode(line.substr(6));
+            } else if (line.rfind("begin ", 0) == 0) {
+                size_t tab = line.find('\t'), tab2 = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+                pendingWhat = tab2 == std::string::npos ? "" : line.substr(tab + 1, tab2 - tab - 1);
+                pending = Decode(tab2 == std::string::npos ? "" : line.substr(tab2 + 1));
+                inStep = true;
+            } else if (line.rfind("done ", 0) == 0) {
+                size_t space = line.find(' ', 5);
+                lastDone = std::stoll(line.substr(5, space - 5));
+                committed = pending;
+                inStep = false;
+                ++steps;
+                kinds[Kind(pendingWhat)]++;
+            } else if (line.rfind("mismatch ", 0) == 0) {
+                mismatch = line;
+            }
         }
-        if (inCommit) ++duringCommit;
+        if (inStep) {
+            ++duringCommit;
+            killedIn[Kind(pendingWhat)]++;
+        }
+        // The dead child's name is still in the lock file: the check takes it over.
+        if (std::ifstream lock(folder.Path() / engine::DataFolderLock::FILE_NAME); lock.peek() != EOF) ++staleLocks;
 
-        Loaded l = Check(folder.Path());
         std::string problem;
-        auto okGeneration = [&](int64_t g) { return g == lastDone || g == lastDone + 1; };
-        if (!killed) problem = "the writer was not killed (it exited by itself)";
-        else if (!l.error.empty()) problem = "loading failed: " + l.error;
-        else if (!l.damaged.empty()) problem = "a file was found damaged and set aside: " + l.damaged.front();
-        else if (lastDone < 0) problem = "the writer never finished a commit";
-        else if (!okGeneration(l.saveGeneration) || !l.saveFillerOk)
-            problem = "the save file holds generation " + std::to_string(l.saveGeneration) + ", expected " +
-                      std::to_string(lastDone) + " or " + std::to_string(lastDone + 1) +
-                      (l.saveFillerOk ? "" : " (and its content does not match its generation)");
-        else if (!okGeneration(l.prefsGeneration) || !l.prefsFillerOk)
-            problem = "the preferences hold generation " + std::to_string(l.prefsGeneration) + ", expected " +
-                      std::to_string(lastDone) + " or " + std::to_string(lastDone + 1);
-        else if (!l.gameRecordKept)
-            problem = "the game's own records are gone from the save file";
-        else if (!l.upgradesMatch)
-            problem = "the upgrade records do not belong to the save file's generation";
-        else if (std::max(l.saveGeneration, l.prefsGeneration) < lastGood)
-            problem = "content went back before a generation already loaded";
+        Snapshot loaded;
+        if (!mismatch.empty()) problem = "the session did not do what it planned: " + mismatch;
+        else if (!killed) problem = "the writer was not killed (it exited by itself)";
+        else if (lastDone < 0) problem = "the writer never finished a step";
+        if (problem.empty()) try {
+                GameOnFolder check(folder.Path(), o.seed);
+                loaded = ReadFeatures();
+            } catch (const std::exception& ex) {
+                problem = std::string("loading failed: ") + ex.what();
+            }
+        if (problem.empty())
+            if (auto damaged = Damaged(folder.Path()); !damaged.empty())
+                problem = "a file was found damaged and set aside: " + damaged.front();
+        if (problem.empty())
+            for (const SavedFeature& f : SavedFeatures()) {
+                const std::string& got = loaded[f.name];
+                if (got == committed[f.name] || (inStep && got == pending[f.name])) continue;
+                problem += std::string(problem.empty() ? "" : "; ") + f.name + " loads as \"" + got +
+                           "\", last committed \"" + committed[f.name] + "\"" +
+                           (inStep ? ", being committed \"" + pending[f.name] + "\"" : "");
+            }
         if (!problem.empty()) {
             ++failures;
-            std::printf("kill %d: FAIL %s\n", kill, problem.c_str());
+            std::printf("kill %3d: FAIL %s\n", kill, problem.c_str());
         } else {
-            std::printf("kill %2d: %s; last commit done %lld; loads save %lld, preferences %lld\n", kill,
-                        inCommit ? "during a commit" : "between commits", static_cast<long long>(lastDone),
-                        static_cast<long long>(l.saveGeneration), static_cast<long long>(l.prefsGeneration));
+            std::printf("kill %3d: %s; last step done %lld; loads %s\n", kill,
+                        inStep ? "inside a commit" : "between steps", static_cast<long long>(lastDone),
+                        Encode(loaded).c_str());
         }
         std::fflush(stdout);
-        lastGood = std::max(l.saveGeneration, l.prefsGeneration);
-        next = lastGood + 1;
+        next = lastDone + 2;
     }
-    std::printf("kill test: %d kills, %d of them inside a commit; %d with a save file or preferences that did not "
-                "load as the previous or the new content\n",
-                kill, duringCommit, failures);
+    auto mix = [](const std::map<std::string, int>& counts) {
+        std::string out;
+        for (auto& [k, n] : counts) out += (out.empty() ? "" : ", ") + std::to_string(n) + " " + k;
+        return out;
+    };
+    std::printf("kill test: %d kills, %d of them inside a commit (%s); %d steps committed (%s); %d stale locks taken "
+                "over; %d kill(s) after which a saved feature did not load as its last committed value\n",
+                kill, duringCommit, mix(killedIn).c_str(), steps, mix(kinds).c_str(), staleLocks, failures);
     return failures == 0 && duringCommit >= o.killTest ? 0 : 1;
 }
 

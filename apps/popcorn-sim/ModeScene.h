@@ -20,4 +20,8 @@ struct ModeScene {
 
 int RunModeScene(const ModeScene& mode, const Options& o);
 
+// The modes played level by level through RunMode (their runner files).
+const ModeScene& ForwardStackMode();
+const ModeScene& RunnerMode();
+
 } // namespace popcornsim

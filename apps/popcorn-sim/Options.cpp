@@ -29,17 +29,29 @@ const char* USAGE =
     "  --coins N            with --buy-upgrades: the balance before the first level\n"
     "  --record FILE        record the (single) level played to a replay file\n"
     "  --replay FILE        play a replay back and compare it frame by frame\n"
-    "  --soak N             play N consecutive levels in one session (saved level flow,\n"
-    "                       looping) and report memory from level 20 on\n"
-    "  --kill-test N        kill a save-writing simulator N times during save commits and\n"
-    "                       check that the save file and preferences always load\n"
+    "  --soak N             the soak: N levels of each mode of its list (the popcorn levels\n"
+    "                       in one session with the saved level flow, upgrades bought and\n"
+    "                       coins collected; each forward-stack, runner and drawing level\n"
+    "                       in turn), memory after each level, and its trend\n"
+    "  --soak-mode NAME     only this mode of the soak (repeatable): Game, ForwardStack,\n"
+    "                       Runner, DrawingBoard\n"
+    "  --soak-hours H       simulated hours of each timed mode of the soak (default 1)\n"
+    "  --kill-test N        kill a simulator playing a session (upgrades and shop items\n"
+    "                       bought, stars earned, each committed) N times inside commits,\n"
+    "                       and check after each kill that every saved feature loads with\n"
+    "                       its last committed value\n"
     "  --scene NAME         the scene whose bot plays (default Game, the popcorn levels)\n"
     "  --assets DIR         asset folder (default: the one it was built with)\n"
-    "  --data-dir DIR       --scene IdleArcade: keep the save in DIR, so a second run goes on\n"
-    "                       where the first stopped (default: a fresh temporary folder)\n"
+    "  --data-dir DIR       keep the saved progress (the popcorn levels, the soak or\n"
+    "                       --scene IdleArcade) in DIR, so a second run goes on where the\n"
+    "                       first stopped; one game or simulator at a time may use it\n"
+    "                       (default: a fresh temporary folder per run)\n"
+    "  --temp-data          with --data-dir: when another process holds DIR, play on a fresh\n"
+    "                       temporary folder instead of stopping\n"
     "  --help               show this text\n"
     "exit code: 0 when every level ended as expected (or the replay matched, or the soak or\n"
-    "kill test passed), 1 when not, 2 for a bad command line or unreadable input\n";
+    "kill test passed), 1 when not, 2 for a bad command line, unreadable input or a data\n"
+    "folder in use by another process\n";
 
 namespace {
 
@@ -165,6 +177,14 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         } else if (a == "--soak") {
             auto v = value();
             if (!v || !Number(*v, o.soak) || o.soak < 1) return fail("--soak needs a positive level count");
+        } else if (a == "--soak-mode") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--soak-mode needs a mode name");
+            o.soakModes.emplace_back(*v);
+        } else if (a == "--soak-hours") {
+            auto v = value();
+            if (!v || !Float(*v, o.soakHours) || !(o.soakHours > 0.0f) || !(o.soakHours <= 100.0f))
+                return fail("--soak-hours needs a number of hours above 0, at most 100");
         } else if (a == "--kill-test") {
             auto v = value();
             if (!v || !Number(*v, o.killTest) || o.killTest < 1) return fail("--kill-test needs a positive count");
@@ -179,6 +199,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             o.dataDir = *v;
+        } else if (a == "--temp-data") {
+            o.tempData = true;
         } else if (a == "--assets") {
             auto v = value();
             if (!v || v->empty()) return fail("--assets needs a folder");
@@ -188,10 +210,13 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         }
     }
     if (all) o.levels.clear();
-    if (o.coins >= 0 && !o.buyUpgrades) return fail("--coins needs --buy-upgrades");
+    if (o.coins >= 0 && !o.buyUpgrades && o.soak == 0) return fail("--coins needs --buy-upgrades or --soak");
     // The stand plays its saved world, not a level of a list.
     if (!o.record.empty() && o.levels.size() != 1 && o.scene != "IdleArcade") return fail("--record needs exactly one --level");
     if (o.kernels > 0 && o.soak > 0) return fail("--kernels does not apply to --soak");
+    if (!o.dataDir.empty() && (o.killTest > 0 || !o.replay.empty() || (o.scene != "Game" && o.scene != "IdleArcade")))
+        return fail("--data-dir applies to the popcorn levels, --soak and --scene IdleArcade only");
+    if (o.tempData && o.dataDir.empty()) return fail("--temp-data needs --data-dir");
     return std::nullopt;
 }
 

@@ -25,12 +25,15 @@ struct Options {
     int coins = -1;            // with buyUpgrades: the balance before the first level
     std::string record;       // replay file to write (one level)
     std::string replay;       // replay file to play back
-    int soak = 0;             // consecutive levels in one session
+    int soak = 0;             // levels of each level mode of the soak
+    float soakHours = 1.0f;   // simulated hours of each timed mode of the soak
+    std::vector<std::string> soakModes;  // empty: every mode of the soak
     int killTest = 0;         // kills during save commits
     std::string saveWriter;   // internal: the kill test's child, writing into this folder
     int64_t writerStart = 0;  // internal: the child's first generation
     std::string assets;       // asset folder; default: the built-in one
-    std::string dataDir;      // --data-dir: the save's folder (IdleArcade); empty: a fresh one
+    std::string dataDir;      // --data-dir: the saved progress' folder (the popcorn levels, the soak, IdleArcade); default: a temporary folder
+    bool tempData = false;    // dataDir in use by another process: play on a temporary folder instead
     std::string scene = "Game";  // whose bot plays: Game (popcorn levels) or a mode of SceneRuns
 
     std::string Expectation() const;

@@ -7,14 +7,16 @@
 
 namespace popcornsim {
 
-int RunRunner(const Options& o) {
-    const ModeScene mode{"Runner", "runner/hc_controller.json",
+const ModeScene& RunnerMode() {
+    static const ModeScene mode{"Runner", "runner/hc_controller.json",
                          [] {
                              using Settings = Zimra::Tech::HCController::Settings;
                              return int(engine::Assets::Load<Settings>("runner/hc_controller.json")->m_LevelConfigs.size());
                          },
                          "distance", Popcorn::Sim::RunnerProbe, Popcorn::Sim::MakeRunnerBot};
-    return RunModeScene(mode, o);
+    return mode;
 }
+
+int RunRunner(const Options& o) { return RunModeScene(RunnerMode(), o); }
 
 } // namespace popcornsim

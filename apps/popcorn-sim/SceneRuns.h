@@ -2,8 +2,16 @@
 // The bots of the scenes besides the popcorn levels: popcorn-sim --scene NAME
 // runs the row named NAME. A mode adds its row in SceneRuns.cpp.
 #include <span>
+#include <string>
 
 #include "Options.h"
+
+namespace Popcorn::Sim {
+class SimSession;
+}
+namespace Popcorn::Drawing {
+class DrawingPuzzle;
+}
 
 namespace popcornsim {
 
@@ -19,5 +27,10 @@ int RunForwardStack(const Options& o);
 int RunRunner(const Options& o);
 int RunDrawingBoard(const Options& o);
 int RunIdleArcade(const Options& o);
+
+// One puzzle of the drawing board, loaded in the running scene and played by
+// the drawing bot until solved, failed or maxSeconds: "win", "lose", "timeout".
+std::string PlayPuzzle(Popcorn::Sim::SimSession& session, Popcorn::Drawing::DrawingPuzzle& puzzle, int level, bool idle,
+                       float maxSeconds, float& simulated);
 
 } // namespace popcornsim

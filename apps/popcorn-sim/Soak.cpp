@@ -7,14 +7,20 @@
 #include <map>
 #include <unistd.h>
 
+#include "ModeScene.h"
+#include "SceneRuns.h"
 #include "engine/core/Core.h"
+#include "game/content/Scenes.h"
+#include "game/drawing/DrawingPuzzle.h"
 #include "game/popcorn/CornMaster.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/Replay.h"
 #include "game/sim/SimSession.h"
+#include "game/sim/UpgradeBuyer.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/levels/LevelLoop.h"
 #include "zimra/sdk/ZimraSDK.h"
+#include "zimra/upgrades/UpgradeSystemManager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's runtime (its header ships with clang only).
@@ -48,44 +54,58 @@ size_t ResidentBytes() {
     return resident * size_t(::sysconf(_SC_PAGESIZE));
 }
 
-struct Sample {
-    int play = 0;
-    int level = 0;  // the saved level number
-    int entry = 0;  // the level list entry it plays (levels loop)
-    std::string result;
-    size_t heap = 0, rss = 0, objects = 0, routines = 0;
-};
-
 double MiB(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+double WallMinutes() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count() / 60.0;
+}
 
 Zimra::Tech::GameLevelManager* Levels() {
     auto* sdk = Zimra::Tech::ZimraSDK::Instance();
     return sdk ? sdk->GetManager<Zimra::Tech::GameLevelManager>() : nullptr;
 }
 
-} // namespace
+Zimra::Tech::UpgradeSystemManager* UpgradeRow() {
+    auto* sdk = Zimra::Tech::ZimraSDK::Instance();
+    return sdk ? sdk->GetManager<Zimra::Tech::UpgradeSystemManager>() : nullptr;
+}
 
-int RunSoak(const Options& o, const char*) {
-    const auto wallStart = std::chrono::steady_clock::now();
+bool UpgradesAllBought() {
+    auto* row = UpgradeRow();
+    if (!row) return true;
+    for (int i = 0; i < row->UpgradeCount(); ++i)
+        if (float(row->GetUpgradeLvlOf(i)) < row->GetMaxLvlOf(i)) return false;
+    return true;
+}
+
+// The popcorn levels in one session as a player plays them: the saved level,
+// the cheapest affordable upgrades bought on the start screen, the coins
+// taken after a win, then the end screen's button to the next level.
+int g_UpgradesDoneAt = 0;  // the play after which every upgrade was at its top level
+int g_PopcornListLength = 1;
+int g_PuzzleCount = 1;
+
+std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& meter) {
     SessionOptions so;
     so.frameSeconds = o.frameSeconds;
     so.seed = o.seed;
+    so.dataFolder = o.dataDir;
     SimSession session(so);
     session.LoadGame(0);
-    std::vector<Sample> samples;
-    int wins = 0, losses = 0, timeouts = 0;
     Autopilot pilot(o.bot);
-    std::printf("soak: %d consecutive levels, %s bot, saved level flow\n", o.soak, std::string(BotName(o.bot)).c_str());
-    std::printf(" play  level  entry  result   live heap MiB  resident MiB  objects  routines  sim s\n");
-    for (int play = 1; play <= o.soak; ++play) {
-        Sample s;
-        s.play = play;
+    std::vector<std::string> problems;
+    int wins = 0;
+    for (int play = 1; play <= amount; ++play) {
+        int level = 0, entry = 0;
         if (auto* levels = Levels()) {
-            s.level = levels->CurrentLevelNumber();
+            level = levels->CurrentLevelNumber();
+            if (levels->m_LevelListSO) g_PopcornListLength = int(levels->m_LevelListSO->Levels.size());
             if (levels->m_LevelListSO)
-                s.entry = 1 + int(Zimra::Tech::LevelLoop::IndexFor(s.level, levels->m_LevelListSO->Levels.size(),
-                                                                   levels->m_LevelsToLoopFrom, "soak"));
+                entry = 1 + int(Zimra::Tech::LevelLoop::IndexFor(level, levels->m_LevelListSO->Levels.size(),
+                                                                 levels->m_LevelsToLoopFrom, "soak"));
         }
+        BuyUpgrades(play == 1 && o.coins >= 0 ? o.coins : -1);
         if (!session.TapStart()) throw std::runtime_error("soak: no start button at play " + std::to_string(play));
         float t = 0;
         while (t < o.maxSeconds) {
@@ -95,78 +115,219 @@ int RunSoak(const Options& o, const char*) {
             if (m && m->gameOver) break;
         }
         session.Frame(false);
-        s.result = CurrentOutcome().result;
-        if (s.result == "win") ++wins;
-        else if (s.result == "lose") ++losses;
-        else ++timeouts;
-        // On to the next level as a player would: the end screen's button.
-        session.Driver().Frames(30);
+        const std::string result = CurrentOutcome().result == "none" ? "timeout" : CurrentOutcome().result;
+        if (result == "timeout") problems.push_back("play " + std::to_string(play) + " (level " + std::to_string(level) + ") timed out");
         CornMaster* before = CornMaster::Instance();
-        bool clicked = session.Click("NextButton") || session.Click("RetryButton");
-        if (!clicked) {
-            // A timeout has no end screen: reload the level scene as the retry does.
-            SceneManager::LoadScene("Game");
+        auto nextLevel = [&] { return CornMaster::Instance() && CornMaster::Instance() != before; };
+        if (result == "win") {
+            ++wins;
+            CollectCoins(session);  // "No thanks": the coins, a commit, then the next level
+        } else {
+            session.Driver().Frames(30);
+            session.Click("RetryButton");
         }
-        session.Driver().Until([&] { return CornMaster::Instance() && CornMaster::Instance() != before; }, 200);
+        session.Driver().Until(nextLevel, 600);
+        if (!nextLevel()) {
+            SceneManager::LoadScene("Game");  // a timeout has no end screen: reload as the retry does
+            session.Driver().Until(nextLevel, 200);
+        }
         session.Driver().Frames(2);
-        s.heap = LiveHeapBytes();
-        s.rss = ResidentBytes();
-        s.objects = session.GetEngine().ObjectCount();
-        s.routines = session.GetEngine().RoutineCount();
-        samples.push_back(s);
-        std::printf("%5d  %5d  %5d  %-7s  %13.1f  %12.1f  %7zu  %8zu  %5.1f\n", play, s.level, s.entry, s.result.c_str(), MiB(s.heap),
-                    MiB(s.rss), s.objects, s.routines, t);
-        std::fflush(stdout);
+        if (!g_UpgradesDoneAt && UpgradesAllBought()) g_UpgradesDoneAt = play;
+        std::string upgrades;
+        if (auto* row = UpgradeRow())
+            for (int i = 0; i < row->UpgradeCount(); ++i)
+                upgrades += (i ? "," : " up ") + std::to_string(row->GetUpgradeLvlOf(i));
+        meter.Take(play, entry, "level " + std::to_string(level) + " (entry " + std::to_string(entry) + ")" + upgrades,
+                   result, session.GetEngine().ObjectCount());
     }
+    std::printf("soak Game: %d of %d levels won; every upgrade at its top level %s\n", wins, amount,
+                g_UpgradesDoneAt ? ("after play " + std::to_string(g_UpgradesDoneAt)).c_str() : "never");
+    return problems;
+}
 
-    // Growth: the same level's start screen, first seen from play 20 on
-    // against its last appearance (levels differ in size, so only like is
-    // compared with like), and the whole range.
-    const int from = std::min<int>(20, int(samples.size()));
-    std::map<int, std::pair<const Sample*, const Sample*>> byLevel;
-    for (size_t i = size_t(from - 1); i < samples.size(); ++i) {
-        auto& slot = byLevel[samples[i].entry];
-        if (!slot.first) slot.first = &samples[i];
-        slot.second = &samples[i];
+// Upgrades bought raise the kernels a level pours, so the trend starts once
+// they are all at their top level and the level list has gone round once
+// after that (at the latest from the middle of the run).
+int PopcornTrendFrom(int amount) {
+    const int from = std::max(g_PopcornListLength, g_UpgradesDoneAt) + 1;
+    return std::min(from, std::max(1, amount / 2));
+}
+
+// A mode played level by level through its runner, its levels in turn.
+template <const ModeScene& (*Mode)()>
+std::vector<std::string> SoakModeScene(const Options& o, int amount, SoakMeter& meter) {
+    const ModeScene& mode = Mode();
+    const int count = mode.levelCount();
+    std::vector<std::string> problems;
+    for (int play = 1; play <= amount; ++play) {
+        ModeRunOptions ro;
+        ro.scene = mode.scene;
+        ro.level = 1 + (play - 1) % count;
+        ro.bot = std::string(BotName(o.bot));
+        ro.seed = o.seed;
+        ro.frameSeconds = o.frameSeconds;
+        ro.maxSeconds = std::min(o.maxSeconds, 120.0f);
+        // Measured with the level's scene still up, so a scene that keeps
+        // growing shows as well as what outlives a session.
+        ro.atEnd = [&](SimSession& session, const ModeReport& r) {
+            meter.Take(play, ro.level, "level " + std::to_string(ro.level), r.result, session.GetEngine().ObjectCount());
+        };
+        ModeReport r = RunMode(ro, mode.probe, mode.bot);
+        if (r.result == "timeout") problems.push_back(std::string(mode.scene) + " level " + std::to_string(ro.level) + " timed out");
     }
-    double worstHeap = 0, worstObjects = 0;
-    for (auto& [level, pair] : byLevel) {
-        worstHeap = std::max(worstHeap, MiB(pair.second->heap) - MiB(pair.first->heap));
-        worstObjects = std::max(worstObjects, double(pair.second->objects) - double(pair.first->objects));
+    return problems;
+}
+
+template <const ModeScene& (*Mode)()>
+int ModeTrendFrom(int amount) {
+    return std::min(Mode().levelCount() + 1, std::max(1, amount / 2));
+}
+
+// The drawing board's puzzles in turn, in one running scene.
+std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMeter& meter) {
+    SessionOptions so;
+    so.frameSeconds = o.frameSeconds;
+    so.seed = o.seed;
+    SimSession session(so);
+    session.PrepareGame(0);
+    session.LoadScene(Content::DRAWING_BOARD_SCENE);
+    session.Driver().Frames(2);
+    Drawing::DrawingPuzzle* puzzle = Drawing::DrawingPuzzle::Instance();
+    if (!puzzle) return {"the DrawingBoard scene has no puzzle"};
+    std::vector<std::string> problems;
+    const int count = g_PuzzleCount = puzzle->PuzzleCount();
+    for (int play = 1; play <= amount; ++play) {
+        const int level = 1 + (play - 1) % count;
+        float simulated = 0;
+        const std::string result =
+            PlayPuzzle(session, *puzzle, level, o.bot == Autopilot::Style::Idle, std::min(o.maxSeconds, 120.0f), simulated);
+        if (result == "timeout") problems.push_back("puzzle " + std::to_string(level) + " timed out");
+        meter.Take(play, level, "puzzle " + std::to_string(level), result, session.GetEngine().ObjectCount());
     }
-    const Sample& a = samples[size_t(from - 1)];
-    const Sample& b = samples.back();
-    size_t peakRss = 0;
-    for (const Sample& s : samples) peakRss = std::max(peakRss, s.rss);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("soak: %d plays (%d won, %d lost, %d timed out) in %.0f s\n", int(samples.size()), wins, losses, timeouts,
-                wall);
-    std::printf("soak: live heap at play %d %.1f MiB, at play %d %.1f MiB; worst growth of one level's start %.2f MiB\n",
-                a.play, MiB(a.heap), b.play, MiB(b.heap), worstHeap);
-    std::printf("soak: resident at play %d %.1f MiB, at play %d %.1f MiB, peak %.1f MiB\n", a.play, MiB(a.rss), b.play,
-                MiB(b.rss), MiB(peakRss));
-    std::printf("soak: objects at play %d %zu, at play %d %zu; worst growth of one level's start %.0f\n", a.play,
-                a.objects, b.play, b.objects, worstObjects);
-    // The trend over the whole range (least squares, so the levels' own
-    // sizes average out over their cycle): a leak of a level's worth of
-    // kernels or objects a play shows as megabytes, thousands of objects.
-    auto trend = [&](auto value) {
-        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-        for (size_t i = size_t(from - 1); i < samples.size(); ++i) {
-            double x = samples[i].play, y = value(samples[i]);
-            n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
-        }
-        double d = n * sxx - sx * sx;
-        double slope = d > 0 ? (n * sxy - sx * sy) / d : 0;
-        return slope * double(b.play - a.play);
+    return problems;
+}
+
+int DrawingTrendFrom(int amount) { return std::min(g_PuzzleCount + 1, std::max(1, amount / 2)); }
+
+} // namespace
+
+const std::vector<SoakMode>& SoakModes() {
+    // The idle arcade joins with
+    //   {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade, IdleArcadeTrendFrom},
+    // once its bot plays it (a sample per simulated minute, --soak-hours of play).
+    static const std::vector<SoakMode> modes = {
+        {"Game", SoakMode::Unit::Levels, SoakPopcorn, PopcornTrendFrom},
+        {"ForwardStack", SoakMode::Unit::Levels, SoakModeScene<ForwardStackMode>, ModeTrendFrom<ForwardStackMode>},
+        {"Runner", SoakMode::Unit::Levels, SoakModeScene<RunnerMode>, ModeTrendFrom<RunnerMode>},
+        {"DrawingBoard", SoakMode::Unit::Levels, SoakDrawingBoard, DrawingTrendFrom},
     };
-    const double heapTrend = trend([](const Sample& s) { return MiB(s.heap); });
-    const double objectTrend = trend([](const Sample& s) { return double(s.objects); });
-    std::printf("soak: trend from play %d to %d: live heap %+.2f MiB, objects %+.0f\n", a.play, b.play, heapTrend,
-                objectTrend);
-    const bool grew = heapTrend > 1.0 || objectTrend > 100;
-    std::printf("soak: %s\n", grew ? "FAIL memory grows from level 20 on" : "memory does not grow from level 20 on");
-    return grew || timeouts > 0 ? 1 : 0;
+    return modes;
+}
+
+SoakMeter::SoakMeter(std::string mode, std::string unit, int per)
+    : m_Mode(std::move(mode)), m_Unit(std::move(unit)), m_Per(per), m_Start(WallMinutes()) {
+    std::printf("soak %s: %8s  %-30s %-8s %13s %12s %8s %7s\n", m_Mode.c_str(), m_Unit.c_str(), "what", "result",
+                "live heap MiB", "resident MiB", "objects", "wall min");
+}
+
+void SoakMeter::Take(int at, int key, const std::string& label, const std::string& result, size_t objects) {
+    Sample s;
+    s.at = at;
+    s.key = key;
+    s.minutes = WallMinutes() - m_Start;
+    s.heap = LiveHeapBytes();
+    s.rss = ResidentBytes();
+    s.objects = objects;
+    m_Samples.push_back(s);
+    std::printf("soak %s: %8d  %-30s %-8s %13.1f %12.1f %8zu %7.1f\n", m_Mode.c_str(), at, label.c_str(), result.c_str(),
+                MiB(s.heap), MiB(s.rss), s.objects, s.minutes);
+    std::fflush(stdout);
+}
+
+bool SoakMeter::Judge(int from, const std::string& why) {
+    if (m_Samples.empty()) {
+        std::printf("soak %s: FAIL nothing was played\n", m_Mode.c_str());
+        return false;
+    }
+    // Least squares within each level (its plays against their own mean), so
+    // the levels' different sizes do not pass for growth; per m_Per units.
+    std::map<int, std::pair<int, double>> xMeans;  // key -> plays, mean of at
+    for (const Sample& s : m_Samples)
+        if (s.at >= from) xMeans[s.key].first++, xMeans[s.key].second += s.at;
+    int counted = 0;
+    for (auto& [key, m] : xMeans) {
+        m.second /= m.first;
+        if (m.first >= 2) counted += m.first;
+    }
+    auto trend = [&](auto value) {
+        std::map<int, double> yMeans;
+        for (const Sample& s : m_Samples)
+            if (s.at >= from) yMeans[s.key] += value(s) / xMeans[s.key].first;
+        double sxy = 0, sxx = 0;
+        for (const Sample& s : m_Samples)
+            if (s.at >= from) {
+                const double dx = s.at - xMeans[s.key].second;
+                sxy += dx * (value(s) - yMeans[s.key]);
+                sxx += dx * dx;
+            }
+        return sxx > 0 ? sxy / sxx * m_Per : 0.0;
+    };
+    const double heap = trend([](const Sample& s) { return MiB(s.heap); });
+    const double rss = trend([](const Sample& s) { return MiB(s.rss); });
+    const double objects = trend([](const Sample& s) { return double(s.objects); });
+    const Sample& first = m_Samples.front();
+    const Sample& last = m_Samples.back();
+    auto at = std::find_if(m_Samples.begin(), m_Samples.end(), [&](const Sample& s) { return s.at >= from; });
+    const Sample& start = at == m_Samples.end() ? last : *at;
+    size_t peak = 0;
+    for (const Sample& s : m_Samples) peak = std::max(peak, s.rss);
+    std::printf("soak %s: %d %s in %.1f min; live heap after the first %.1f MiB (minute %.1f), after %d %.1f MiB "
+                "(minute %.1f), after %d %.1f MiB; resident peak %.1f MiB\n",
+                m_Mode.c_str(), last.at, m_Unit.c_str(), last.minutes, MiB(first.heap), first.minutes, start.at,
+                MiB(start.heap), start.minutes, last.at, MiB(last.heap), MiB(peak));
+    std::printf("soak %s: trend from %s %d to %d (%s): live heap %+.2f MiB, resident %+.2f MiB, objects %+.0f per %d %s\n",
+                m_Mode.c_str(), m_Unit.c_str(), start.at, last.at, why.c_str(), heap, rss, objects, m_Per,
+                m_Unit.c_str());
+    // A trend over a handful of samples is noise: too short a run is not judged.
+    if (counted < MIN_TREND_SAMPLES) {
+        std::printf("soak %s: too few %s after the first round to judge a trend (%d played again, at least %d)\n",
+                    m_Mode.c_str(), m_Unit.c_str(), counted, MIN_TREND_SAMPLES);
+        return true;
+    }
+    const bool flat = heap < 1.0 && objects < 100;
+    std::printf("soak %s: %s\n", m_Mode.c_str(),
+                flat ? "memory is flat" : "FAIL memory grows (1 MiB of live heap or 100 objects per the unit above)");
+    return flat;
+}
+
+int RunSoak(const Options& o, const char*) {
+    std::vector<const SoakMode*> chosen;
+    for (const SoakMode& mode : SoakModes())
+        if (o.soakModes.empty() || std::find(o.soakModes.begin(), o.soakModes.end(), mode.name) != o.soakModes.end())
+            chosen.push_back(&mode);
+    for (const std::string& name : o.soakModes)
+        if (std::none_of(SoakModes().begin(), SoakModes().end(), [&](const SoakMode& m) { return name == m.name; })) {
+            std::string known;
+            for (const SoakMode& m : SoakModes()) known += (known.empty() ? "" : ", ") + std::string(m.name);
+            std::fprintf(stderr, "popcorn-sim: the soak has no mode \"%s\" (modes: %s)\n", name.c_str(), known.c_str());
+            return 2;
+        }
+    bool ok = true;
+    for (const SoakMode* mode : chosen) {
+        const bool levels = mode->unit == SoakMode::Unit::Levels;
+        const int amount = levels ? o.soak : std::max(1, int(o.soakHours * 60.0f));
+        std::printf("soak %s: %d %s, %s bot%s\n", mode->name, amount, levels ? "levels" : "simulated minutes",
+                    std::string(BotName(o.bot)).c_str(),
+                    std::string(mode->name) == "Game" ? ", saved level flow, upgrades bought" : "");
+        SoakMeter meter(mode->name, levels ? "levels" : "minutes", levels ? 100 : 60);
+        std::vector<std::string> problems = mode->play(o, amount, meter);
+        const int from = mode->trendFrom(amount);
+        ok &= meter.Judge(from, levels ? "the first round fills the caches" : "after the first simulated minutes");
+        for (const std::string& p : problems) std::printf("soak %s: FAIL %s\n", mode->name, p.c_str());
+        ok &= problems.empty();
+    }
+    std::printf("soak: %s\n", ok ? "passed" : "FAILED");
+    return ok ? 0 : 1;
 }
 
 } // namespace popcornsim

@@ -1,18 +1,68 @@
 #pragma once
 // The soak run and the save kill test of popcorn-sim.
+#include <string>
+#include <vector>
+
 #include "Options.h"
 
 namespace popcornsim {
 
-// Plays o.soak consecutive levels in one session as a player would (the saved
-// level, the end screen's next or retry button), and reports live heap,
-// resident memory and object counts per level; fails when memory grows from
-// level 20 to the end. Returns the exit code.
+// Live heap, resident memory and object counts after each level (or each
+// simulated minute) of one mode, with the trend that decides whether memory
+// stays flat.
+class SoakMeter {
+public:
+    // per: the units the trend is given for (100 levels, 60 simulated minutes).
+    static constexpr int MIN_TREND_SAMPLES = 3;
+
+    SoakMeter(std::string mode, std::string unit, int per);
+    // After unit number `at` (1-based): which level it was (samples of the
+    // same key are compared with each other), its label and result.
+    void Take(int at, int key, const std::string& label, const std::string& result, size_t objects);
+    // The trend from unit `from` on (earlier ones fill the caches), printed:
+    // the slope of each level against its own other plays (levels differ in
+    // size), pooled. True when memory is flat: live heap under 1 MiB and
+    // fewer than 100 objects per `per` units (and when fewer than
+    // MIN_TREND_SAMPLES plays have a like to compare with: too short to judge).
+    bool Judge(int from, const std::string& why);
+    int Samples() const { return int(m_Samples.size()); }
+
+private:
+    struct Sample {
+        int at = 0, key = 0;
+        double minutes = 0;  // wall clock since the mode started
+        size_t heap = 0, rss = 0, objects = 0;
+    };
+    std::string m_Mode, m_Unit;
+    int m_Per;
+    double m_Start;
+    std::vector<Sample> m_Samples;
+};
+
+// A mode of the soak. A mode with a bot joins with one row in SoakModes()
+// (Soak.cpp); the idle arcade's hour of play is one row with Unit::Minutes.
+struct SoakMode {
+    enum class Unit { Levels, Minutes };
+    const char* name;  // as for --scene
+    Unit unit;
+    // Plays `amount` units in one process, taking a sample after each;
+    // returns the problems seen (timeouts, missing screens), empty if none.
+    std::vector<std::string> (*play)(const Options& o, int amount, SoakMeter& meter);
+    // The first unit the trend counts from, given the amount (caches fill
+    // on the first round).
+    int (*trendFrom)(int amount);
+};
+const std::vector<SoakMode>& SoakModes();
+
+// Plays every mode of SoakModes() (or those named by --soak-mode): o.soak
+// levels of each level mode, o.soakHours simulated hours of each timed one.
+// Returns the exit code.
 int RunSoak(const Options& o, const char* self);
 
-// Starts a child that commits the save file and the preferences in a loop,
-// kills it at a random moment o.killTest times, and checks after each kill
-// that both load with the last committed or the next content, undamaged.
+// Starts a child that plays a session (upgrades, shop items, stars) and
+// commits each step, kills it at a random moment, inside commits too,
+// o.killTest times, and checks after each kill that every saved feature
+// loads with its last committed value (or the one being committed).
 int RunKillTest(const Options& o, const char* self);
 // The child's side.
 int RunSaveWriter(const Options& o);

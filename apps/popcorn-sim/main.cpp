@@ -16,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "game/content/LevelChoice.h"
+#include "game/sim/HeldDataFolder.h"
 #include "game/sim/LevelRun.h"
 #include "game/sim/ReplayPlayer.h"
 #include "game/sim/ReportText.h"
@@ -48,7 +49,7 @@ int RunLevels(const Options& o) {
     int done = 0;
     // One save for the whole run, so that coins and upgrades carry over.
     std::unique_ptr<TempFolder> save;
-    if (o.buyUpgrades) save = std::make_unique<TempFolder>("popcorn-sim-economy");
+    if (o.buyUpgrades && o.dataDir.empty()) save = std::make_unique<TempFolder>("popcorn-sim-economy");
     for (int level : levels) {
         RunOptions ro;
         ro.level = level;
@@ -62,6 +63,7 @@ int RunLevels(const Options& o) {
         ro.buyUpgrades = o.buyUpgrades;
         ro.startCoins = done == 0 ? o.coins : -1;
         if (save) ro.dataFolder = save->Path();
+        if (!o.dataDir.empty()) ro.dataFolder = o.dataDir;
         auto lastShown = std::chrono::steady_clock::now();
         float simulated = 0;
         if (o.progress) {
@@ -145,6 +147,15 @@ int main(int argc, char** argv) {
     if (auto exit = Parse(argc, argv, o)) return *exit;
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine::Assets::SetRoot(o.assets.empty() ? std::string(POPCORN_ASSET_DIR) : o.assets);
+    // --data-dir is held for the whole run (sessions come and go inside it).
+    HeldDataFolder data;
+    if (!o.dataDir.empty()) {
+        if (auto stop = data.Take(o.dataDir, o.tempData, "popcorn-sim")) {
+            std::fprintf(stderr, "%s\n", stop->c_str());
+            return 2;
+        }
+        o.dataDir = data.Path().string();
+    }
     try {
         if (!o.saveWriter.empty()) return RunSaveWriter(o);
         if (o.killTest > 0) return RunKillTest(o, argv[0]);

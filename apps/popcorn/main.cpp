@@ -19,7 +19,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 #include "game/content/ErrorScreen.h"
 #include "game/content/LevelChoice.h"
 #include "game/content/Scenes.h"
@@ -31,6 +31,7 @@
 #include "game/popcorn/SceneWiring.h"
 #include "game/popcorn/Tray.h"
 #include "game/sim/ReplayRecorder.h"
+#include "game/sim/HeldDataFolder.h"
 #include "zimra/sdk/SdkPlatform.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -53,7 +54,9 @@ const char* USAGE =
     "  --height H          window height in points\n"
     "  --headless          run without a window (also the fallback when there is no display)\n"
     "  --seed N            seed of the game's random numbers\n"
-    "  --data-dir DIR      folder for the save file and preferences\n"
+    "  --data-dir DIR      folder for the save file and preferences (one game at a time per folder)\n"
+    "  --temp-data         when the data folder is in use by another game or simulator, play on a\n"
+    "                      fresh temporary folder (removed at exit) instead of stopping\n"
     "  --frames N          run N frames, then exit (the demo headless: 180)\n"
     "  --screenshot FILE   save the last frame as a PNG before exiting (needs a window)\n"
     "  --overlay           start with the debug overlay shown\n"
@@ -80,6 +83,7 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    bool tempData = false;
     demo::DemoOptions demo;
     bool demoScene = false;
     int level = 0;
@@ -140,6 +144,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             o.dataDir = *v;
+        } else if (a == "--temp-data") {
+            o.tempData = true;
         } else if (a == "--demo") {
             o.demoScene = true;
         } else if (a == "--level") {
@@ -366,6 +372,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "popcorn: --data-dir: %s\n", e.what());
             return 2;
         }
+    }
+    // The data folder is held for the whole run (exit 2 when another process has it).
+    Popcorn::Sim::HeldDataFolder data;
+    if (!options.demoScene) {
+        std::optional<std::string> stop;
+        try {
+            stop = data.Take(DataFolder::Get(), options.tempData, "popcorn");
+        } catch (const std::exception& e) {
+            stop = std::string("popcorn: ") + e.what();
+        }
+        if (stop) {
+            std::fprintf(stderr, "%s\n", stop->c_str());
+            return 2;
+        }
+        if (data.IsTemporary()) DataFolder::Set(data.Path());
     }
 
     Engine engine;

@@ -14,7 +14,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 
 using namespace engine;
 

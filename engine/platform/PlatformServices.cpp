@@ -39,6 +39,7 @@ PlatformServices::PlatformServices(const PlatformSettings& settings) {
         m_DataFolder = settings.dataFolder;
         std::filesystem::create_directories(m_DataFolder);
     }
+    m_Lock.emplace(m_DataFolder);
     m_Preferences = std::make_unique<Preferences>(m_DataFolder);
     m_Analytics = std::make_unique<DesktopAnalytics>(m_DataFolder);
     m_Social = std::make_unique<DesktopSocialSdk>(m_DataFolder);

@@ -7,6 +7,7 @@
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/Preferences.h"
@@ -15,12 +16,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
 class PlatformServices {
 public:
-    // Throws std::invalid_argument for an unknown backend name.
+    // Throws std::invalid_argument for an unknown backend name and
+    // DataFolderInUse when another process holds the data folder (the
+    // services keep it locked while they live).
     explicit PlatformServices(const PlatformSettings& settings = {});
     ~PlatformServices();
     PlatformServices(const PlatformServices&) = delete;
@@ -46,6 +50,7 @@ public:
 
 private:
     std::filesystem::path m_DataFolder;
+    std::optional<DataFolderLock> m_Lock;  // taken before any file is read; released last
     std::unique_ptr<Preferences> m_Preferences;
     std::unique_ptr<IAnalytics> m_Analytics;
     std::unique_ptr<ISocialSdk> m_Social;

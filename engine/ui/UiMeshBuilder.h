@@ -4,7 +4,7 @@
 // units on world canvases). Consecutive geometry with the same texture and
 // clip shares one draw command.
 #include "engine/core/Math.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {

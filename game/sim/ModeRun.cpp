@@ -93,6 +93,7 @@ ModeReport RunMode(const ModeRunOptions& options, const ProbeMaker& makeProbe, c
     report.result = result == "none" ? "timeout" : result;
     report.measure = probe.measure();
     report.coins = probe.coins();
+    if (options.atEnd) options.atEnd(session, report);
     if (recording) {
         replay.frames = frame;
         replay.outcome.result = result;

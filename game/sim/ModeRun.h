@@ -14,6 +14,9 @@
 
 namespace Popcorn::Sim {
 
+class SimSession;
+struct ModeReport;
+
 // The one finger a bot plays with. Every event goes to the engine's input
 // feed for the next frame and, when recording, into the replay.
 class BotFinger {
@@ -68,6 +71,9 @@ struct ModeRunOptions {
     float maxSeconds = 120.0f;
     std::filesystem::path recordTo;  // empty: not recorded
     std::filesystem::path dataFolder;  // the save's folder; empty: a fresh temporary one
+    // Called once the level has ended, before its session goes (the soak
+    // measures memory there).
+    std::function<void(SimSession&, const ModeReport&)> atEnd;
 };
 
 struct ModeReport {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/input/SdlInput.h"
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 
 using namespace engine;
 

@@ -15,7 +15,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/Scenes.h"
 #include "game/popcorn/AutoplayInput.h"

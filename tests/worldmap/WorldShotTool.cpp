@@ -13,7 +13,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 #include "game/content/SceneList.h"
 #include "game/content/Scenes.h"
 #include "game/worldmap/LoadingBay.h"

@@ -1,4 +1,4 @@
-#include "engine/render/WindowApp.h"
+#include "engine/host/WindowApp.h"
 
 #include <SDL.h>
 
@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/SdlInput.h"
-#include "engine/render/DebugOverlay.h"
+#include "engine/host/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiSystem.h"

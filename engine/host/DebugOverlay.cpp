@@ -1,4 +1,4 @@
-#include "engine/render/DebugOverlay.h"
+#include "engine/host/DebugOverlay.h"
 
 #include <chrono>
 
