@@ -56,7 +56,11 @@ void BotFinger::Up() {
 
 ModeReport RunMode(const ModeRunOptions& options, const ProbeMaker& makeProbe, const BotMaker& makeBot) {
     const auto wallStart = std::chrono::steady_clock::now();
-    SimSession session({.frameSeconds = options.frameSeconds, .seed = options.seed, .dataFolder = options.dataFolder});
+    SessionOptions sessionOptions;
+    sessionOptions.frameSeconds = options.frameSeconds;
+    sessionOptions.seed = options.seed;
+    sessionOptions.dataFolder = options.dataFolder;
+    SimSession session(sessionOptions);
     session.PrepareGame(options.level);
     Replay replay;
     const bool recording = !options.recordTo.empty();

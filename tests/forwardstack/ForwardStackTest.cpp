@@ -189,7 +189,9 @@ TEST_F(ForwardStack, ObstaclesCutAtTheNodeTheyTouch) {
         ASSERT_EQ(stack->Count(), 2u);
         EXPECT_EQ(stack->HeadNodeInStack(), chain[1]);
         for (int i = 2; i < 5; ++i) EXPECT_EQ(bool(refs[size_t(i)]), !c.destroyed) << "node " << i;
-        if (!c.destroyed) EXPECT_EQ(thrownOrder, (std::vector<int>{4, 3, 2}));
+        if (!c.destroyed) {
+            EXPECT_EQ(thrownOrder, (std::vector<int>{4, 3, 2}));
+        }
     }
 }
 

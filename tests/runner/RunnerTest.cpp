@@ -133,7 +133,9 @@ TEST_F(Runner, AJumperSendsItThroughItsThreeStatesAndItLandsBackOnTheNearestSpli
     double jumpedAt = 0;
     player->OnStateChange.Add([&](RunnerPlayerController&, std::optional<std::type_index>, std::type_index to) {
         if (to == typeid(RunnerPlayerJumpForward)) jumpedAt = Time::TimeAsDouble();
-        if (to == typeid(RunnerPlayerMove)) EXPECT_GT(Time::TimeAsDouble() - jumpedAt, 0.5);
+        if (to == typeid(RunnerPlayerMove)) {
+            EXPECT_GT(Time::TimeAsDouble() - jumpedAt, 0.5);
+        }
     });
     float highest = 0;
     for (int i = 0; i < 250 && states.size() < 4; ++i) {
