@@ -37,17 +37,17 @@ struct SessionOptions {
     float frameSeconds = 0.02f;
     uint64_t seed = 1;
     // Where the save file and preferences live; empty: a fresh temporary folder.
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder{};
     // Written into the data folder before the platform reads it (replays
     // start from the recorded session's saved state); empty: left alone.
-    std::string saveFileContent;
-    std::string prefsContent;
+    std::string saveFileContent{};
+    std::string prefsContent{};
     int screenWidth = 720;
     int screenHeight = 1280;
     float screenDpi = 160.0f;
     // Kernels on the crowd solver (true) or on Bullet (false); unset: the
     // physics layer's default.
-    std::optional<bool> crowdSolver;
+    std::optional<bool> crowdSolver{};
 };
 
 class SimSession {

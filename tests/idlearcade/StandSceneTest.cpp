@@ -151,7 +151,9 @@ TEST_F(StandScene, FinishingAWorldSavesItAndTheNextRunGoesOnInWorldTwo) {
     // World 2's zones have their own prices: Z5 there is not world 1's paid-off Z5.
     EXPECT_EQ(db->GetPayload(ZoneUnlockUI::RemainderKey("Z5", 1), -1), 0);
     for (const auto& z : world->Zones()->AllZones)
-        if (z->UniqueZoneId == "Z5") EXPECT_EQ(z->ZoneUnlockUI->RemainingCoinValue(), 45);
+        if (z->UniqueZoneId == "Z5") {
+            EXPECT_EQ(z->ZoneUnlockUI->RemainingCoinValue(), 45);
+        }
     EXPECT_LT(Manager<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Coin), 5000);
 }
 

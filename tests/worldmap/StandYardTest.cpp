@@ -106,6 +106,18 @@ TEST_F(StandYard, PayingAGroupOpensItsTilesAndCustomersWalkOntoThem) {
     for (int n : {7, 8, 5, 2, 6, 9}) EXPECT_EQ(Tile(n)->CurrentState(), State::AVAILABLE) << "tile " << n;
     EXPECT_EQ(Tile(11)->CurrentState(), State::AVAILABLE_FOR_UNLOCK);
     EXPECT_EQ(Tile(13)->CurrentState(), State::HIDDEN);
+
+    // World 3 numbers its tiles from 0 as well: it starts from its own record,
+    // not from world 2's, and world 1's key stays unwritten.
+    using Zimra::Tech::IdleArcade::MapManager;
+    auto* db = session->Manager<Zimra::Tech::DBManager>();
+    EXPECT_TRUE(db->HasKey(MapManager::StoreKeyFor(2)));
+    EXPECT_FALSE(db->HasKey(MapManager::StoreKeyFor(1)));
+    Play(3);
+    ASSERT_NE(yard, nullptr);
+    ASSERT_NE(MapManager::Instance(), nullptr);
+    EXPECT_TRUE(MapManager::Instance()->CurrentMapState().ItemIdToStateDict.empty());
+    EXPECT_LT(yard->Tiles().unlocked, 10);
 }
 
 TEST_F(StandYard, TheNewWorldIsAnnouncedOnceAndTheVanStopsAtTheBay) {
