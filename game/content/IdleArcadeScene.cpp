@@ -119,8 +119,9 @@ void RegisterZoningElement() {
 
 // The band of worlds under the top bar, built for the world being played.
 ZoningBarManager* BuildZoningBar(Transform* topBar) {
+    constexpr float BAND_SHIFT = 40;  // right of centre, clear of the settings button on the left
     RegisterZoningElement();
-    ui::RectTransform* row = UiNode(topBar, "ZoningBar", {0.5f, 1}, {0, -150}, {420, 70});
+    ui::RectTransform* row = UiNode(topBar, "ZoningBar", {0.5f, 1}, {BAND_SHIFT, -150}, {420, 70});
     auto* layout = row->GetGameObject()->AddComponent<ui::HorizontalLayoutGroup>();
     layout->SetSpacing(24);
     layout->SetChildAlignment(ui::TextAnchor::MiddleCenter);
@@ -131,8 +132,8 @@ ZoningBarManager* BuildZoningBar(Transform* topBar) {
     bar->m_ZoningElementParent = row;
     bar->m_ZoningBandCount = 5;
     bar->m_IconSprites = {SpriteAt("sprites/popcorn.png"), SpriteAt("sprites/emoji_star.png"), SpriteAt("sprites/emoji_wow.png")};
-    bar->m_FromZoningIconUI = Picture(topBar, "FromIcon", "sprites/popcorn.png", {0.5f, 1}, {-260, -150}, {56, 56});
-    bar->m_ToZoningIconUI = Picture(topBar, "ToIcon", "sprites/emoji_star.png", {0.5f, 1}, {260, -150}, {56, 56});
+    bar->m_FromZoningIconUI = Picture(topBar, "FromIcon", "sprites/popcorn.png", {0.5f, 1}, {BAND_SHIFT - 260, -150}, {56, 56});
+    bar->m_ToZoningIconUI = Picture(topBar, "ToIcon", "sprites/emoji_star.png", {0.5f, 1}, {BAND_SHIFT + 260, -150}, {56, 56});
     return bar;
 }
 
@@ -228,8 +229,9 @@ void BuildIdleArcade(Scene&) {
         if (switchRef) switchRef->Toggle();
     });
     AddSliderHint(c);
-    BuildUpgradePopup(c);
+    // The world label goes under the upgrade popup, which is built after it.
     WorldMap::BuildWorldHud(c, {-200, -290});  // under the settings, left of the counter's line
+    BuildUpgradePopup(c);
     ui::RectTransform* banner = UiNode(c, "WorldComplete", {0.5f, 0.5f}, {0, 200}, {640, 200});
     Picture(banner, "Back", "sprites/panel.png", {0.5f, 0.5f}, {0, 0}, {640, 200}, {0, 0, 0, 0.6f});
     Label(banner, "Text", "WORLD COMPLETE!", {0.5f, 0.5f}, {0, 0}, {620, 120}, 60, {1, 0.85f, 0.2f});
