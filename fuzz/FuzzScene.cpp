@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "game/content/IdleArcadeScene.h"
 #include "game/content/SandboxScene.h"
 #include "game/content/Scenes.h"
+#include "game/worldmap/WorldMapTemplates.h"
 
 namespace Fuzz {
 
@@ -16,6 +18,8 @@ void InScene(const std::function<void()>& build) {
     static const bool registered = [] {
         Popcorn::Content::RegisterGame();
         Popcorn::Content::RegisterSandboxTemplates();
+        Popcorn::Content::RegisterIdleArcadeTemplates();
+        Popcorn::WorldMap::RegisterWorldMapTemplates();
         return true;
     }();
     (void)registered;
