@@ -190,6 +190,25 @@ TEST_F(MapMakerTest, ContentFaultsStopTheBuildNamingFileAndPixelOrField) {
     EXPECT_THROW(TestMap(R"("TileUnlockSettings": [{"TileNumbers": []}])"), AssetError);
 }
 
+TEST_F(MapMakerTest, AFullLayoutBuildsButNotMoreObjectsThanTheGameReads) {
+    // 64 x 64 tiles, their floors and the outer walls fit a map fragment...
+    MapMaker* full = NewMaker(TestMap(), Filled(MapMaker::MAX_MAP_SIDE, MapMaker::MAX_MAP_SIDE));
+    full->GenerateFromMap();
+    EXPECT_EQ(full->Tiles().size(), size_t(MAX_MAP_TILES));
+    // ...a price tag and a pay spot on each of them too do not: refused before anything is written.
+    std::string groups;
+    for (int n = 0; n < MAX_MAP_TILES; n += 4) groups += (n ? "," : "") + std::string(R"({"TileNumbers": [)") + std::to_string(n) + "]}";
+    MapMaker* crowded = NewMaker(TestMap(R"("TileUnlockSettings": [)" + groups + "]"),
+                                 Filled(MapMaker::MAX_MAP_SIDE, MapMaker::MAX_MAP_SIDE));
+    try {
+        crowded->GenerateFromMap();
+        ADD_FAILURE() << "built";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.File(), "test-map.json");
+        EXPECT_NE(std::string(e.what()).find("objects, more than the 10000 a map fragment holds"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(MapMakerTest, LayoutImagesMustBeSmallPngs) {
     const std::vector<uint8_t> png = Filled(3, 2).EncodePng();
     EXPECT_EQ(MapMaker::LoadMapLayout(png, "ok.png").Width(), 3);
