@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             engine::GameObject* level = engine::GameObject::Create("Level");
             level->SetActive(false);
             // A zone template without a zone is the one refusal left at build time.
-            (void)Fuzz::Accepts<std::runtime_error>("IdleArcadeLevelConfig: ", [&] {
+            (void)Fuzz::Accepts<std::runtime_error>(file, [&] {
                 ZoneManager* manager = world.BuildLevelInternal(*gameConfig, *level->GetTransform(), false);
                 (void)manager;
             });

@@ -8,6 +8,15 @@
 
 using namespace Zimra::Tech::IdleArcade;
 
+// Instrumented, a full 64 x 64 map's fragment takes seconds to write, read
+// and build again (a megabyte of JSON): under libFuzzer only small maps make
+// the round trip; the test command takes every map of the corpus through it.
+#ifdef POPCORN_LIBFUZZER
+constexpr size_t ROUND_TRIP_TILES = 256;
+#else
+constexpr size_t ROUND_TRIP_TILES = size_t(MAX_MAP_TILES);
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Setup();
     const std::string image = "worldmap/world2.png";
@@ -33,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 maker->ResetToInitialState();
             }))
             return;
-        (void)Fuzz::CheckWrittenFragment(*maker, "worldmap/world2.fragment.json");
+        if (maker->Tiles().size() <= ROUND_TRIP_TILES) (void)Fuzz::CheckWrittenFragment(*maker, "worldmap/world2.fragment.json");
     });
     return 0;
 }
