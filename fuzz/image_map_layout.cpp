@@ -8,12 +8,16 @@
 
 using namespace Zimra::Tech::IdleArcade;
 
-// Instrumented, a full 64 x 64 map's fragment takes seconds to write, read
-// and build again (a megabyte of JSON): under libFuzzer only small maps make
-// the round trip; the test command takes every map of the corpus through it.
+// Instrumented for libFuzzer, a full 64 x 64 map takes near a second to build
+// on a busy machine and seconds more to write, read and build again (a
+// megabyte of JSON): there only layouts of up to 32 x 32 pixels are built and
+// maps of up to 256 tiles make the round trip. The test command takes every
+// layout of the corpus (a full 64 x 64 one among them) the whole way.
 #ifdef POPCORN_LIBFUZZER
+constexpr size_t BUILD_PIXELS = 32 * 32;
 constexpr size_t ROUND_TRIP_TILES = 256;
 #else
+constexpr size_t BUILD_PIXELS = size_t(MAX_MAP_TILES);
 constexpr size_t ROUND_TRIP_TILES = size_t(MAX_MAP_TILES);
 #endif
 
@@ -22,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string image = "worldmap/world2.png";
     engine::Image layout;
     if (!Fuzz::Accepts<engine::AssetError>(image, [&] { layout = MapMaker::LoadMapLayout({data, size}, image); })) return 0;
+    if (size_t(layout.Width()) * size_t(layout.Height()) > BUILD_PIXELS) return 0;
     Fuzz::InScene([&] {
         const std::string file = "worldmap/world2.json";
         static const MapObject colours = [&] {

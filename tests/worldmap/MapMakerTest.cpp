@@ -188,6 +188,14 @@ TEST_F(MapMakerTest, ContentFaultsStopTheBuildNamingFileAndPixelOrField) {
     }
     // A group without tiles is refused when the asset is read.
     EXPECT_THROW(TestMap(R"("TileUnlockSettings": [{"TileNumbers": []}])"), AssetError);
+    // So is a template the engine does not have, naming the field.
+    try {
+        TestMap(R"("ZoneSettings": [{"TileNumber": 0, "ZonesConfig": [{"Zone": "TestZome"}]}])");
+        ADD_FAILURE() << "an unknown zone template was accepted";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.Field(), "ZoneSettings[0].ZonesConfig[0].Zone");
+        EXPECT_NE(std::string(e.what()).find("unknown template \"TestZome\""), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(MapMakerTest, AFullLayoutBuildsButNotMoreObjectsThanTheGameReads) {

@@ -10,6 +10,7 @@
 #include "zimra/idlearcade/map/MapTile.h"
 #include "zimra/idlearcade/map/MapTileUnlockTrigger.h"
 #include "zimra/idlearcade/map/UnlockUI.h"
+#include "zimra/levels/TemplateName.h"
 
 namespace Zimra::Tech::IdleArcade {
 
@@ -23,11 +24,14 @@ constexpr engine::FieldOptions TILE_LIST{.min = 0, .maxCount = MapObject::MAX_TI
 void ColorSettings::Describe(engine::AssetArchive& a) {
     a.Required("Color", Color);
     a.Required("PlaceholderTile", PlaceholderTile, {.minCount = 1});
+    CheckTemplateName(a, "PlaceholderTile", PlaceholderTile);
     a.Required("DisplayPrefab", DisplayPrefab, {.minCount = 1});
+    CheckTemplateName(a, "DisplayPrefab", DisplayPrefab);
 }
 
 void ZoneConfig::Describe(engine::AssetArchive& a) {
     a.Required("Zone", Zone, {.minCount = 1});
+    CheckTemplateName(a, "Zone", Zone);
     a.Optional("Cost", Cost, {.min = 0});
     a.Optional("PosOffset", PosOffset, PLACEMENT);
     a.Optional("RotOffset", RotOffset);
@@ -54,8 +58,11 @@ void MapObject::Describe(engine::AssetArchive& a) {
     a.Required("MapTexture", MapTexture, {.minCount = 1});
     a.Optional("Spacing", Spacing, {.min = 0.01, .max = MAX_SPACING});
     a.Required("UnlockUIPrefab", UnlockUIPrefab, {.minCount = 1});
+    CheckTemplateName(a, "UnlockUIPrefab", UnlockUIPrefab);
     a.Required("MapTileUnlockTriggerPrefab", MapTileUnlockTriggerPrefab, {.minCount = 1});
+    CheckTemplateName(a, "MapTileUnlockTriggerPrefab", MapTileUnlockTriggerPrefab);
     a.Required("BoundaryObject", BoundaryObject, {.minCount = 1});
+    CheckTemplateName(a, "BoundaryObject", BoundaryObject);
     a.Required("ColorSettings", ColorSettings, {.minCount = 1, .maxCount = MAX_COLOURS});
     a.Optional("ZoneSettings", ZoneSettings, {.maxCount = MAX_TILE_LIST});
     a.Optional("TileUnlockSettings", TileUnlockSettings, {.maxCount = MAX_TILE_LIST});

@@ -18,6 +18,8 @@
 //      "TileToBeAvailableAtStart": [0], "TilesToIgnoreBoundaryWalls": []}
 //
 // "DependentTile" -1 ties a group to no tile (it is purchasable from the start).
+// Template names are checked when the asset is read with the engine running
+// (the authoring tool reads it so): an unknown one names the file and field.
 #include <string>
 #include <vector>
 
