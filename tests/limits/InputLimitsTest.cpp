@@ -324,7 +324,9 @@ TEST_P(FileLimits, AreRefusedAndKeepWhatWasSaved) {
     testsupport::TempFolder folder("popcorn-limits");
     const std::string said = GetParam().run(folder.Path());
     EXPECT_NE(said.find(GetParam().expected), std::string::npos) << said;
-    if (std::string(GetParam().expected).find("refused") != std::string::npos) EXPECT_EQ(said, GetParam().expected);
+    if (std::string(GetParam().expected).find("refused") != std::string::npos) {
+        EXPECT_EQ(said, GetParam().expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FileLimits, ::testing::ValuesIn(FILE_CASES),
