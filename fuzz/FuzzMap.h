@@ -49,8 +49,14 @@ inline std::string CheckWrittenFragment(const MapMaker& maker, const std::string
         engine::GameObject* holder = engine::GameObject::Create("Reader");
         holder->SetActive(false);
         engine::GameObject* again = BuildMapFragment(ParseMapFragment(text, fragmentFile), holder->GetTransform(), fragmentFile);
-        if (MapFragmentText(CaptureMapFragment(*again->GetTransform())) != text)
-            Fault("a written map builds differently: " + text);
+        const std::string rebuilt = MapFragmentText(CaptureMapFragment(*again->GetTransform()));
+        if (rebuilt != text) {
+            size_t at = 0;
+            while (at < text.size() && at < rebuilt.size() && text[at] == rebuilt[at]) ++at;
+            const size_t from = at > 300 ? at - 300 : 0;
+            Fault("a written map builds differently, from byte " + std::to_string(at) + ":\n" + text.substr(from, 400) +
+                  "\n--- built again ---\n" + rebuilt.substr(from, 400));
+        }
         engine::DestroyImmediate(holder);
     });
     return text;
