@@ -1,7 +1,8 @@
 #pragma once
 // For targets whose reader builds objects: one headless engine for the whole
 // run, with the game's object templates registered, and a scene emptied
-// after every input.
+// after every input, objects kept across scene loads too; an object that
+// outlives that is a fault.
 #include <functional>
 
 namespace Fuzz {

@@ -2,6 +2,8 @@
 // every pixel read, encoded as PNG and decoded again to the same pixels.
 #include <stb_image.h>
 
+#include <algorithm>
+
 #include "FuzzTarget.h"
 #include "engine/assets/Image.h"
 
@@ -22,8 +24,13 @@ constexpr int64_t MAX_FUZZED_PIXELS = INT64_MAX;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Setup();
     const std::string file = "sprites/image.png";
+    // The size is asked of PNG files only: the loader hands stb nothing else
+    // (its other readers have faults of their own, a JPEG header's Huffman
+    // table read out of bounds among them).
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool png = size >= 8 && std::equal(SIGNATURE, SIGNATURE + 8, data);
     int width = 0, height = 0, channels = 0;
-    if (size <= size_t(INT32_MAX) && stbi_info_from_memory(data, int(size), &width, &height, &channels) &&
+    if (png && size <= size_t(INT32_MAX) && stbi_info_from_memory(data, int(size), &width, &height, &channels) &&
         int64_t(width) * height > MAX_FUZZED_PIXELS)
         return 0;
     engine::Image image;

@@ -1,13 +1,22 @@
 // The save file (gameData.es3) as the game reads it: every key is loaded as
 // the record its tag names (with the record's own checks), then the store is
 // committed, and what was committed must read back whole and unchanged.
+// Every record kind the game stores is listed, the popcorn stand's among
+// them (its world number, zone states and remainders, map states, pay-spot
+// remainders, the new-world popup).
 #include <filesystem>
 #include <fstream>
 
 #include "support/TempFolder.h"
 #include "FuzzTarget.h"
 #include "engine/platform/SaveFile.h"
+#include "game/drawing/DrawingPuzzle.h"
 #include "game/forwardstack/ForwardStackRun.h"
+#include "zimra/idlearcade/IdleArcadeController.h"
+#include "zimra/idlearcade/map/MapManager.h"
+#include "zimra/idlearcade/map/MapTileUnlockTrigger.h"
+#include "zimra/idlearcade/map/WorldPopups.h"
+#include "zimra/idlearcade/zones/ZoneManager.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/levels/HCController.h"
 #include "zimra/sdk/DBManager.h"
@@ -35,7 +44,12 @@ void LoadEveryKey(engine::SaveFile& save) {
                      LoadAs<LeaderBoardManager::Payload>(save, key) || LoadAs<UpgradeManager::Payload>(save, key) ||
                      LoadAs<UpgradeSystemManager::Payload>(save, key) || LoadAs<SettingsManager::Payload>(save, key) ||
                      LoadAs<PaletteManager::Payload>(save, key) ||
-                     LoadAs<Popcorn::ForwardStack::ForwardStackRun::Payload>(save, key);
+                     LoadAs<Popcorn::ForwardStack::ForwardStackRun::Payload>(save, key) ||
+                     LoadAs<Popcorn::Drawing::DrawingPuzzle::Payload>(save, key) ||
+                     LoadAs<IdleArcade::IdleArcadeController::Payload>(save, key) ||
+                     LoadAs<IdleArcade::MapManager::Payload>(save, key) ||
+                     LoadAs<IdleArcade::MapTileUnlockTrigger::Payload>(save, key) ||
+                     LoadAs<IdleArcade::NewWorldPopup::Payload>(save, key) || LoadAs<ZoneManager::Payload>(save, key);
         if (!known) (void)save.Load<int>(key, 0);  // another tag: set aside as damaged
     }
 }

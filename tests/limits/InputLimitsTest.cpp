@@ -19,6 +19,8 @@
 #include "game/sim/Replay.h"
 #include "support/TempFolder.h"
 #include "zimra/idlearcade/BlueprintSO.h"
+#include "zimra/idlearcade/IdleArcadeLevelConfig.h"
+#include "zimra/idlearcade/map/MapObject.h"
 #include "zimra/idlearcade/SceneFragment.h"
 #include "zimra/levels/HCLevelConfig.h"
 #include "zimra/levels/LevelListSO.h"
@@ -62,6 +64,22 @@ struct AssetCase {
 using Level = Zimra::Tech::HCLevelConfig;
 using FsLevel = Popcorn::ForwardStack::ForwardStackLevel;
 using Nav = Zimra::Tech::NavMeshAsset;
+using World = Zimra::Tech::IdleArcadeLevelConfig;
+using Map = Zimra::Tech::IdleArcade::MapObject;
+
+// The zones of a world: {"Z1": {...}, "Z2": {...}, ...}.
+std::string Zones(size_t count) {
+    std::string dict;
+    for (size_t i = 1; i <= count; ++i) dict += (i > 1 ? "," : "") + std::string(R"("Z)") + std::to_string(i) + R"(": {"Zone": "z"})";
+    return "{" + dict + "}";
+}
+
+// A world map with `extra` members.
+std::string MapWith(const std::string& extra) {
+    return R"({"MapTexture": "m.png", "UnlockUIPrefab": "t", "MapTileUnlockTriggerPrefab": "p", "BoundaryObject": "w",
+               "ColorSettings": [{"Color": "#F0C850FF", "PlaceholderTile": "a", "DisplayPrefab": "b"}])" +
+           (extra.empty() ? "" : ", " + extra) + "}";
+}
 
 const AssetCase ASSET_CASES[] = {
     {"level segments", Read<Level>,
@@ -106,6 +124,47 @@ const AssetCase ASSET_CASES[] = {
     {"navigation agent", Read<Nav>,
      [] { return std::string(R"({"settings": {"agentRadius": 1e30}, "boxes": []})"); }, "settings.agentRadius",
      "expected 0..100"},
+    {"world zones", Read<World>, [] { return R"({"ZoneDict": )" + Zones(World::MAX_ZONES + 1) + "}"; }, "ZoneDict",
+     "expected at most 150 entries, got 151"},
+    {"world zone position", Read<World>,
+     [] { return std::string(R"({"ZoneDict": {"Z1": {"Zone": "z", "LocalPostion": [0, 0, -2e4]}}})"); },
+     "ZoneDict.Z1.LocalPostion[2]", "out of range, expected -10000..10000"},
+    {"world rulesets", Read<World>,
+     [] { return R"({"ZoneDict": {"Z1": {"Zone": "z"}}, "Rulesets": )" + Repeat(R"({"Source": "Z1"})", 151) + "}"; },
+     "Rulesets", "expected at most 150 entries, got 151"},
+    {"world chain", Read<World>,
+     [] {
+         return R"({"ZoneDict": {"Z1": {"Zone": "z"}}, "Rulesets": [{"Source": "Z1", "Destinations": )" +
+                Repeat(R"("Z1")", 151) + "}]}";
+     },
+     "Rulesets[0].Destinations", "expected at most 150 entries, got 151"},
+    {"world zone index", Read<World>, [] { return std::string(R"({"m_LastZoneIndex": 2147483647})"); }, "m_LastZoneIndex",
+     "expected 1..1000000"},
+    {"map spacing", Read<Map>, [] { return MapWith(R"("Spacing": 151)"); }, "Spacing", "expected 0.01..150"},
+    {"map colours", Read<Map>,
+     [] {
+         return R"({"MapTexture": "m.png", "UnlockUIPrefab": "t", "MapTileUnlockTriggerPrefab": "p", "BoundaryObject": "w",
+                    "ColorSettings": )" +
+                Repeat(R"({"Color": "#F0C850FF", "PlaceholderTile": "a", "DisplayPrefab": "b"})", 31) + "}";
+     },
+     "ColorSettings", "expected at most 30 entries, got 31"},
+    {"map zone items a tile", Read<Map>,
+     [] { return MapWith(R"("ZoneSettings": [{"TileNumber": 0, "ZonesConfig": )" + Repeat(R"({"Zone": "z"})", 11) + "}]"); },
+     "ZoneSettings[0].ZonesConfig", "expected at most 10 entries, got 11"},
+    {"map zone item offset", Read<Map>,
+     [] { return MapWith(R"("ZoneSettings": [{"TileNumber": 0, "ZonesConfig": [{"Zone": "z", "PosOffset": [3e38, 0, 0]}]}])"); },
+     "ZoneSettings[0].ZonesConfig[0].PosOffset[0]", "out of range, expected -10000..10000"},
+    {"map groups", Read<Map>,
+     [] { return MapWith(R"("TileUnlockSettings": )" + Repeat(R"({"TileNumbers": [0]})", 4097)); }, "TileUnlockSettings",
+     "expected at most 4096 entries, got 4097"},
+    {"map group tiles", Read<Map>,
+     [] { return MapWith(R"("TileUnlockSettings": [{"TileNumbers": )" + Repeat("0", 4097) + "}]"); },
+     "TileUnlockSettings[0].TileNumbers", "expected at most 4096 entries, got 4097"},
+    {"map price tag", Read<Map>,
+     [] { return MapWith(R"("TileUnlockSettings": [{"TileNumbers": [0], "PosCanvas": [0, 1e5, 0]}])"); },
+     "TileUnlockSettings[0].PosCanvas[1]", "out of range, expected -10000..10000"},
+    {"map start tiles", Read<Map>, [] { return MapWith(R"("TileToBeAvailableAtStart": )" + Repeat("0", 4097)); },
+     "TileToBeAvailableAtStart", "expected at most 4096 entries, got 4097"},
     {"any list", Read<Zimra::Tech::LevelListSO>, [] { return R"({"Levels": )" + Repeat("null", 100001) + "}"; },
      "Levels", "holds 100001 entries, more than the limit of 100000"},
     {"text length", Read<Level>, [] { return "{}" + std::string(AssetArchive::MAX_TEXT_BYTES, ' '); }, "",

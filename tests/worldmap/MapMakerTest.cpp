@@ -188,6 +188,33 @@ TEST_F(MapMakerTest, ContentFaultsStopTheBuildNamingFileAndPixelOrField) {
     }
     // A group without tiles is refused when the asset is read.
     EXPECT_THROW(TestMap(R"("TileUnlockSettings": [{"TileNumbers": []}])"), AssetError);
+    // So is a template the engine does not have, naming the field.
+    try {
+        TestMap(R"("ZoneSettings": [{"TileNumber": 0, "ZonesConfig": [{"Zone": "TestZome"}]}])");
+        ADD_FAILURE() << "an unknown zone template was accepted";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.Field(), "ZoneSettings[0].ZonesConfig[0].Zone");
+        EXPECT_NE(std::string(e.what()).find("unknown template \"TestZome\""), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(MapMakerTest, AFullLayoutBuildsButNotMoreObjectsThanTheGameReads) {
+    // 64 x 64 tiles, their floors and the outer walls fit a map fragment...
+    MapMaker* full = NewMaker(TestMap(), Filled(MapMaker::MAX_MAP_SIDE, MapMaker::MAX_MAP_SIDE));
+    full->GenerateFromMap();
+    EXPECT_EQ(full->Tiles().size(), size_t(MAX_MAP_TILES));
+    // ...a price tag and a pay spot on each of them too do not: refused before anything is written.
+    std::string groups;
+    for (int n = 0; n < MAX_MAP_TILES; n += 4) groups += (n ? "," : "") + std::string(R"({"TileNumbers": [)") + std::to_string(n) + "]}";
+    MapMaker* crowded = NewMaker(TestMap(R"("TileUnlockSettings": [)" + groups + "]"),
+                                 Filled(MapMaker::MAX_MAP_SIDE, MapMaker::MAX_MAP_SIDE));
+    try {
+        crowded->GenerateFromMap();
+        ADD_FAILURE() << "built";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.File(), "test-map.json");
+        EXPECT_NE(std::string(e.what()).find("objects, more than the 10000 a map fragment holds"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(MapMakerTest, LayoutImagesMustBeSmallPngs) {

@@ -16,21 +16,21 @@ void IdleArcadeLevelConfig::Config::Describe(engine::AssetArchive& a) {
     a.Optional("DefaultState", DefaultState);
     a.Required("Zone", Zone, {.minCount = 1});
     CheckTemplateName(a, "Zone", Zone);
-    a.Optional("LocalPostion", LocalPostion);
+    a.Optional("LocalPostion", LocalPostion, {.min = -MAX_PLACEMENT, .max = MAX_PLACEMENT});
     a.Optional("LocalRotation", LocalRotation);
     a.Optional("BaseUnlockValue", BaseUnlockValue, {.min = -1});
 }
 
 void IdleArcadeLevelConfig::Ruleset::Describe(engine::AssetArchive& a) {
     a.Required("Source", Source, {.minCount = 1});
-    a.Optional("Destinations", Destinations);
+    a.Optional("Destinations", Destinations, {.maxCount = MAX_ZONES});
 }
 
 void IdleArcadeLevelConfig::Describe(engine::AssetArchive& a) {
     HCLevelConfig::Describe(a);
-    a.Optional("m_LastZoneIndex", m_LastZoneIndex, {.min = 1});
-    a.Optional("ZoneDict", ZoneDict);
-    a.Optional("Rulesets", Rulesets);
+    a.Optional("m_LastZoneIndex", m_LastZoneIndex, {.min = 1, .max = MAX_ZONE_INDEX});
+    a.Optional("ZoneDict", ZoneDict, {.maxCount = MAX_ZONES});
+    a.Optional("Rulesets", Rulesets, {.maxCount = MAX_RULESETS});
     if (!a.IsReading()) return;
     for (Ruleset& r : Rulesets) r.blueprintLevelSO = this;
     if (std::string problem = ChainProblem(); !problem.empty()) a.Fail("Rulesets", problem);

@@ -37,6 +37,13 @@ class ZoneManager;
 
 class IdleArcadeLevelConfig : public HCLevelConfig {
 public:
+    // Limits on a world asset, ten times the shipped worlds (13 zones, 6
+    // rulesets): every zone builds a copy of its template. Zone positions
+    // keep the level objects' range (HCLevelConfig::MAX_PLACEMENT).
+    static constexpr size_t MAX_ZONES = 150;
+    static constexpr size_t MAX_RULESETS = 150;
+    static constexpr int MAX_ZONE_INDEX = 1'000'000;  // m_LastZoneIndex: "Z<n>" keys the editor hands out
+
     struct Config {
         IZone::States DefaultState = IZone::States::AVAILABLE_FOR_UNLOCK;
         std::string Zone;  // template name

@@ -48,7 +48,12 @@ engine::Vector3 TidyAngles(engine::Vector3 degrees) {
         if (a <= -180.0f) a += 360.0f;
         degrees[i] = a;
     }
-    return TidyCaptured(degrees);
+    degrees = TidyCaptured(degrees);
+    // Rounding can take -179.99998 to -180: the same turn as 180, which a
+    // capture of the built fragment gives. One form for both.
+    for (int i = 0; i < 3; ++i)
+        if (degrees[i] <= -180.0f) degrees[i] += 360.0f;
+    return degrees;
 }
 
 GameObject* InstantiateFragmentObject(const std::string& templateName, Transform* parent) {

@@ -1,6 +1,8 @@
 #include "zimra/idlearcade/map/MapFragment.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/assets/AssetArchive.h"
 #include "engine/assets/AssetError.h"
@@ -77,13 +79,19 @@ public:
     Wiring(const MapFragment& f, Transform* root, const std::string& file) : m_F(f), m_Root(root), m_File(file) {}
 
     void Run(MapManager& manager) {
+        // Tiles by name, the first of each name as Transform::Find takes it:
+        // one search per tile through 4096 children would be quadratic.
+        std::unordered_map<std::string_view, Transform*> byName;
+        for (Transform* c : m_Root->Children()) byName.emplace(c->GetGameObject()->GetName(), c);
         for (size_t n = 0; n < m_F.Tiles.size(); ++n) {
             const std::string field = "Tiles[" + std::to_string(n) + "]";
             if (m_F.Tiles[n].ItemId != int(n))
                 throw AssetError(m_File, field + ".ItemId", "tiles are listed in tile-number order: expected " +
                                                                  std::to_string(n) + ", got " +
                                                                  std::to_string(m_F.Tiles[n].ItemId));
-            m_Tiles.push_back(Part<MapTile>(m_Root, TileName(int(n)), field));
+            const std::string name = TileName(int(n));
+            auto found = byName.find(name);
+            m_Tiles.push_back(Component<MapTile>(m_Root, found == byName.end() ? nullptr : found->second, name, field));
         }
         for (size_t n = 0; n < m_F.Tiles.size(); ++n) WireTile(n);
         for (size_t i = 0; i < m_F.Groups.size(); ++i) WireGroup(i);
@@ -93,7 +101,11 @@ public:
 private:
     template <class T>
     T* Part(Transform* under, const std::string& name, const std::string& field) const {
-        Transform* t = under->Find(name);
+        return Component<T>(under, under->Find(name), name, field);
+    }
+    // The T of `t`, the object `name` found under `under`.
+    template <class T>
+    T* Component(Transform* under, Transform* t, const std::string& name, const std::string& field) const {
         if (!t)
             throw AssetError(m_File, field, "no object \"" + name + "\" under \"" + under->GetGameObject()->GetName() + "\"");
         T* c = t->GetGameObject()->GetComponent<T>();

@@ -1,6 +1,7 @@
 #include "zimra/idlearcade/map/MapMaker.h"
 
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "engine/assets/AssetError.h"
@@ -106,10 +107,26 @@ void MapMaker::GenerateFromMap() {
     for (const auto& tile : m_MapTilesOrdered) manager->MapTiles.push_back(tile);
     GenerateZones();
     GenerateUnlockCanvas();
+    CheckObjectCount();
     Transform* t = m_TileParent.Get();
     t->SetLocalPosition(Vector3(0));
     t->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
     t->SetLocalScale(Vector3(1));
+}
+
+void MapMaker::CheckObjectCount() const {
+    // The game reads a map fragment of at most MAX_NODES objects: a bigger
+    // build would write a file it refuses.
+    std::function<size_t(const Zimra::Tech::SceneFragmentNode&)> count = [&](const Zimra::Tech::SceneFragmentNode& node) {
+        size_t n = 1;
+        for (const auto& child : node.children) n += count(child);
+        return n;
+    };
+    const size_t objects = count(CaptureMapFragment(*m_TileParent).TilesParent);
+    if (objects > Zimra::Tech::SceneFragmentNode::MAX_NODES)
+        throw AssetError(FileName(), "", "the built map has " + std::to_string(objects) + " objects, more than the " +
+                                             std::to_string(Zimra::Tech::SceneFragmentNode::MAX_NODES) +
+                                             " a map fragment holds (fewer tiles, groups or zone items)");
 }
 
 MapTile* MapMaker::GenerateTile(int x, int y) {

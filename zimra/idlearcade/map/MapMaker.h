@@ -13,8 +13,9 @@
 //      spot on its lead tile, and the lead tile made dependent on its
 //      DependentTile.
 // A transparent pixel (alpha 0) makes no tile. An opaque pixel whose colour
-// no ColorSettings entry has, or a tile number the map does not have, stops
-// the build with an error naming the file and the pixel or field.
+// no ColorSettings entry has, a tile number the map does not have, or more
+// objects than a map fragment holds, stops the build with an error naming
+// the file and the pixel or field.
 //
 // Everything it makes is an ordinary fragment object (SceneFragment.h); the
 // tool keeps the maker's object inactive, so nothing it builds wakes up.
@@ -81,6 +82,9 @@ public:
     bool CheckForBoundaryWallSkip(const Zimra::Tech::IdleArcade::MapTile* tile) const;
     void GenerateZones();
     void GenerateUnlockCanvas();
+    // AssetError naming the map when the build holds more objects than the
+    // game reads from a map fragment (SceneFragmentNode::MAX_NODES).
+    void CheckObjectCount() const;
 
 private:
     struct ColorKey {

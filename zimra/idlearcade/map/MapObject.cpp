@@ -10,50 +10,64 @@
 #include "zimra/idlearcade/map/MapTile.h"
 #include "zimra/idlearcade/map/MapTileUnlockTrigger.h"
 #include "zimra/idlearcade/map/UnlockUI.h"
+#include "zimra/levels/TemplateName.h"
 
 namespace Zimra::Tech::IdleArcade {
+
+static_assert(MapObject::MAX_TILE_LIST == size_t(MAX_MAP_TILES));
+
+namespace {
+constexpr engine::FieldOptions PLACEMENT{.min = -SceneFragmentNode::MAX_PLACEMENT, .max = SceneFragmentNode::MAX_PLACEMENT};
+constexpr engine::FieldOptions TILE_LIST{.min = 0, .maxCount = MapObject::MAX_TILE_LIST};
+} // namespace
 
 void ColorSettings::Describe(engine::AssetArchive& a) {
     a.Required("Color", Color);
     a.Required("PlaceholderTile", PlaceholderTile, {.minCount = 1});
+    CheckTemplateName(a, "PlaceholderTile", PlaceholderTile);
     a.Required("DisplayPrefab", DisplayPrefab, {.minCount = 1});
+    CheckTemplateName(a, "DisplayPrefab", DisplayPrefab);
 }
 
 void ZoneConfig::Describe(engine::AssetArchive& a) {
     a.Required("Zone", Zone, {.minCount = 1});
+    CheckTemplateName(a, "Zone", Zone);
     a.Optional("Cost", Cost, {.min = 0});
-    a.Optional("PosOffset", PosOffset);
+    a.Optional("PosOffset", PosOffset, PLACEMENT);
     a.Optional("RotOffset", RotOffset);
     a.Optional("ManualUnlock", ManualUnlock);
 }
 
 void ZoneSettings::Describe(engine::AssetArchive& a) {
     a.Required("TileNumber", TileNumber, {.min = 0});
-    a.Optional("ZonesConfig", ZonesConfig);
+    a.Optional("ZonesConfig", ZonesConfig, {.maxCount = MapObject::MAX_ZONE_ITEMS_A_TILE});
 }
 
 void TileUnlockSettings::Describe(engine::AssetArchive& a) {
-    a.Required("TileNumbers", TileNumbers, {.min = 0, .minCount = 1});
+    a.Required("TileNumbers", TileNumbers, {.min = 0, .minCount = 1, .maxCount = MapObject::MAX_TILE_LIST});
     a.Optional("Cost", Cost, {.min = 0});
     a.Optional("DependentTile", DependentTile, {.min = -1});
     a.Optional("LazyUnlock", LazyUnlock);
-    a.Optional("PosCanvas", PosCanvas);
+    a.Optional("PosCanvas", PosCanvas, PLACEMENT);
     a.Optional("RotCanvas", RotCanvas);
-    a.Optional("PosTrigger", PosTrigger);
+    a.Optional("PosTrigger", PosTrigger, PLACEMENT);
     a.Optional("RotTrigger", RotTrigger);
 }
 
 void MapObject::Describe(engine::AssetArchive& a) {
     a.Required("MapTexture", MapTexture, {.minCount = 1});
-    a.Optional("Spacing", Spacing, {.min = 0.01, .max = 1000});
+    a.Optional("Spacing", Spacing, {.min = 0.01, .max = MAX_SPACING});
     a.Required("UnlockUIPrefab", UnlockUIPrefab, {.minCount = 1});
+    CheckTemplateName(a, "UnlockUIPrefab", UnlockUIPrefab);
     a.Required("MapTileUnlockTriggerPrefab", MapTileUnlockTriggerPrefab, {.minCount = 1});
+    CheckTemplateName(a, "MapTileUnlockTriggerPrefab", MapTileUnlockTriggerPrefab);
     a.Required("BoundaryObject", BoundaryObject, {.minCount = 1});
-    a.Required("ColorSettings", ColorSettings, {.minCount = 1});
-    a.Optional("ZoneSettings", ZoneSettings);
-    a.Optional("TileUnlockSettings", TileUnlockSettings);
-    a.Optional("TileToBeAvailableAtStart", TileToBeAvailableAtStart, {.min = 0});
-    a.Optional("TilesToIgnoreBoundaryWalls", TilesToIgnoreBoundaryWalls, {.min = 0});
+    CheckTemplateName(a, "BoundaryObject", BoundaryObject);
+    a.Required("ColorSettings", ColorSettings, {.minCount = 1, .maxCount = MAX_COLOURS});
+    a.Optional("ZoneSettings", ZoneSettings, {.maxCount = MAX_TILE_LIST});
+    a.Optional("TileUnlockSettings", TileUnlockSettings, {.maxCount = MAX_TILE_LIST});
+    a.Optional("TileToBeAvailableAtStart", TileToBeAvailableAtStart, TILE_LIST);
+    a.Optional("TilesToIgnoreBoundaryWalls", TilesToIgnoreBoundaryWalls, TILE_LIST);
 }
 
 void MapObject::CheckTileNumbers(int tileCount, const std::string& file) const {

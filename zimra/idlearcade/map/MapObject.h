@@ -18,6 +18,8 @@
 //      "TileToBeAvailableAtStart": [0], "TilesToIgnoreBoundaryWalls": []}
 //
 // "DependentTile" -1 ties a group to no tile (it is purchasable from the start).
+// Template names are checked when the asset is read with the engine running
+// (the authoring tool reads it so): an unknown one names the file and field.
 #include <string>
 #include <vector>
 
@@ -64,6 +66,18 @@ struct TileUnlockSettings {
 
 class MapObject {
 public:
+    // Limits on a map asset: lists of tiles, groups and zone settings hold
+    // no more than the 4096 tiles of a 64 x 64 layout (MAX_MAP_TILES); the
+    // rest is ten times what the shipped worlds use (3 colours, 1 zone item
+    // a tile, a spacing of 4). Tiles stand at Spacing * (column, row) in the
+    // built fragment, whose placements stay within
+    // SceneFragmentNode::MAX_PLACEMENT (10 km): 63 tiles along at most 150 m
+    // apart do; offsets of zone items, price tags and pay spots keep it too.
+    static constexpr size_t MAX_TILE_LIST = 64 * 64;
+    static constexpr size_t MAX_COLOURS = 30;
+    static constexpr size_t MAX_ZONE_ITEMS_A_TILE = 10;
+    static constexpr double MAX_SPACING = 150;
+
     std::string MapTexture;  // asset path of the layout PNG
     float Spacing = 16;
     std::string UnlockUIPrefab;
