@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,6 +18,8 @@
 #include "game/sim/Replay.h"
 #include "game/sim/SimSession.h"
 #include "game/sim/UpgradeBuyer.h"
+#include "game/sim/idlearcade/StandBot.h"
+#include "zimra/idlearcade/IdleArcadeController.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/levels/LevelLoop.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -209,17 +212,82 @@ std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMete
 
 int DrawingTrendFrom(int amount) { return std::min(g_PuzzleCount + 1, std::max(1, amount / 2)); }
 
+// The idle arcade in one running session for `minutes` simulated minutes:
+// the stand's bot plays the saved world, each world complete reloads the
+// scene into the next, and the worlds loop (a looped world starts fresh
+// under its own number). A sample after every simulated minute, keyed by
+// the world's configuration and how far it is (zones and tiles unlocked),
+// so a later visit of the same point is compared with the earlier ones and
+// the growth of a world as it opens does not pass for a leak.
+// 1-based position of the world's configuration in the controller's list (0: none).
+int IdleWorldConfig() {
+    auto* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    auto* c = sdk ? dynamic_cast<Zimra::Tech::IdleArcade::IdleArcadeController*>(sdk->Controller()) : nullptr;
+    if (!c) return 0;
+    const auto& list = c->LevelConfigList();
+    auto at = std::find(list.begin(), list.end(), c->CurrentLevelConfig());
+    return at == list.end() ? 0 : 1 + int(at - list.begin());
+}
+
+constexpr int IDLE_WORLD_MINUTES = 30;  // a world the bot has not finished by then is stuck
+int g_IdleWorldsDone = 0;
+
+std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter& meter) {
+    SessionOptions so;
+    so.frameSeconds = o.frameSeconds;
+    so.seed = o.seed;
+    so.dataFolder = o.dataDir;
+    SimSession session(so);
+    session.PrepareGame(1);
+    session.LoadScene(Content::IDLE_ARCADE_SCENE);
+    auto stats = std::make_shared<StandStats>();
+    ModeProbe probe = StandProbe(stats);
+    std::unique_ptr<ModeBot> bot = MakeStandBot(o.bot == Autopilot::Style::Idle ? "idle" : "skilled");
+    BotFinger finger;
+    const auto framesPerMinute = int64_t(std::lround(60.0 / double(o.frameSeconds)));
+    std::vector<std::string> problems;
+    int world = 0, worldFrom = 0;
+    g_IdleWorldsDone = 0;
+    for (int minute = 1; minute <= minutes; ++minute) {
+        for (int64_t f = 0; f < framesPerMinute; ++f) {
+            bot->BeforeFrame(finger);
+            session.GetEngine().Tick(o.frameSeconds);
+        }
+        probe.measure();  // reads the stand into stats
+        if (stats->world != world) {
+            if (world) ++g_IdleWorldsDone;
+            world = stats->world;
+            worldFrom = minute;
+        } else if (minute - worldFrom == IDLE_WORLD_MINUTES) {
+            problems.push_back("world " + std::to_string(world) + " not finished in " + std::to_string(IDLE_WORLD_MINUTES) +
+                               " simulated minutes (" + std::to_string(stats->zonesUnlocked) + " of " +
+                               std::to_string(stats->zoneCount) + " zones)");
+        }
+        const int config = IdleWorldConfig();
+        const int key = config * 10000 + stats->zonesUnlocked * 100 + stats->tilesUnlocked;
+        char label[64];
+        std::snprintf(label, sizeof label, "world %d zones %d/%d tiles %d/%d", world, stats->zonesUnlocked,
+                      stats->zoneCount, stats->tilesUnlocked, stats->tileCount);
+        meter.Take(minute, key, label, std::to_string(stats->served) + " served", session.GetEngine().ObjectCount());
+    }
+    std::printf("soak IdleArcade: %d world(s) finished in %d simulated minutes, playing world %d at the end\n",
+                g_IdleWorldsDone, minutes, world);
+    return problems;
+}
+
+// The first minutes build the first world and fill the caches.
+int IdleArcadeTrendFrom(int amount) { return std::min(6, std::max(1, amount / 2)); }
+
 } // namespace
 
 const std::vector<SoakMode>& SoakModes() {
-    // The idle arcade joins with
-    //   {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade, IdleArcadeTrendFrom},
-    // once its bot plays it (a sample per simulated minute, --soak-hours of play).
+    // The idle arcade: a sample per simulated minute, --soak-hours of play.
     static const std::vector<SoakMode> modes = {
         {"Game", SoakMode::Unit::Levels, SoakPopcorn, PopcornTrendFrom},
         {"ForwardStack", SoakMode::Unit::Levels, SoakModeScene<ForwardStackMode>, ModeTrendFrom<ForwardStackMode>},
         {"Runner", SoakMode::Unit::Levels, SoakModeScene<RunnerMode>, ModeTrendFrom<RunnerMode>},
         {"DrawingBoard", SoakMode::Unit::Levels, SoakDrawingBoard, DrawingTrendFrom},
+        {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade, IdleArcadeTrendFrom},
     };
     return modes;
 }
