@@ -403,10 +403,10 @@ Step Plan(int64_t generation, const Snapshot& now) {
             };
             return step;
         }
-        // Zones and tiles in turn, a pay every third step.
-        const bool zoneFirst = generation % 3 == 1;
-        if (generation % 3 != 0 && (zoneFirst ? PlanZonePayment(*world, coins, step) || PlanTilePayment(*world, coins, step)
-                                              : PlanTilePayment(*world, coins, step) || PlanZonePayment(*world, coins, step)))
+        // Zones and tiles in turn; a pay when the coins run out.
+        const bool zoneFirst = generation % 2 == 0;
+        if (zoneFirst ? PlanZonePayment(*world, coins, step) || PlanTilePayment(*world, coins, step)
+                      : PlanTilePayment(*world, coins, step) || PlanZonePayment(*world, coins, step))
             return step;
         generation = 0;  // the pay below
     }
@@ -556,7 +556,7 @@ int RunSaveWriter(const Options& o) {
 int RunKillTest(const Options& o, const char* self) {
     Popcorn::Sim::TempFolder folder("popcorn-killtest");
     std::mt19937 rng(uint32_t(o.seed));
-    std::uniform_int_distribution<int> delayMs(0, 60);
+    std::uniform_int_distribution<int> delayMs(0, 120);
     int64_t next = 0;
     int duringCommit = 0, failures = 0, steps = 0;
     std::map<std::string, int> kinds, killedIn;
