@@ -269,6 +269,15 @@ bool AllZonesOpenBut(Popcorn::IdleArcade::StandWorld& world, const IZone* except
     return true;
 }
 
+// The player leaves every price tag and pay spot but the one it pays next,
+// so one frame pays one of them only.
+void StopPaying(const MapTileUnlockTrigger* keepSpot, const ZoneUnlockUI* keepTag) {
+    for (ZoneUnlockUI* tag : engine::FindObjectsOfType<ZoneUnlockUI>())
+        if (tag != keepTag && tag->IsInteractionOngoing()) tag->InteractionExit();
+    for (MapTileUnlockTrigger* spot : engine::FindObjectsOfType<MapTileUnlockTrigger>())
+        if (spot != keepSpot && spot->IsReducingCoins()) spot->EndUnlock();
+}
+
 // One payment into a zone's price tag: what it takes (as ZoneUnlockUI
 // reckons it), the remainder, and at zero the zone open, the zones chained
 // to it for sale, and when it was the world's last, the next world's number.
@@ -298,6 +307,7 @@ bool PlanZonePayment(Popcorn::IdleArcade::StandWorld& world, int coins, Step& st
     step.expected["coins"] = std::to_string(coins - paid);
     step.expected["zones"] = Text(zones);
     step.act = [tag = engine::Ref<ZoneUnlockUI>(tag), ongoing, left, opens] {
+        StopPaying(nullptr, tag.Get());
         if (!ongoing) tag->InteractionBegin();
         if (!Ticks().until([&] { return !tag || tag->RemainingCoinValue() != left; }, 200))
             throw std::runtime_error("kill test: the zone took no payment");
@@ -359,6 +369,7 @@ bool PlanTilePayment(Popcorn::IdleArcade::StandWorld& world, int coins, Step& st
     step.expected["coins"] = std::to_string(coins - 1);
     step.expected["tiles"] = Text(tiles);
     step.act = [spot = engine::Ref<MapTileUnlockTrigger>(spot), left, opens] {
+        StopPaying(spot.Get(), nullptr);
         if (!spot->IsReducingCoins()) spot->StartUnlock();
         if (!Ticks().until([&] { return !spot || spot->RemainingCost() != left; }, 20))
             throw std::runtime_error("kill test: the pay spot took no coin");
@@ -403,8 +414,11 @@ Step Plan(int64_t generation, const Snapshot& now) {
             };
             return step;
         }
-        // Zones and tiles in turn; a pay when the coins run out.
-        const bool zoneFirst = generation % 2 == 0;
+        // A payment under way goes on (as a player stays standing there),
+        // else zones and tiles in turn; a pay when the coins run out.
+        bool zoneFirst = generation % 2 == 0;
+        if (IZone* zone = ZoneToPay(*world); zone && zone->ZoneUnlockUI->IsInteractionOngoing()) zoneFirst = true;
+        else if (MapTileUnlockTrigger* spot = SpotToPay(); spot && spot->IsReducingCoins()) zoneFirst = false;
         if (zoneFirst ? PlanZonePayment(*world, coins, step) || PlanTilePayment(*world, coins, step)
                       : PlanTilePayment(*world, coins, step) || PlanZonePayment(*world, coins, step))
             return step;
