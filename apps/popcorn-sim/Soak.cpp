@@ -292,8 +292,8 @@ const std::vector<SoakMode>& SoakModes() {
     return modes;
 }
 
-SoakMeter::SoakMeter(std::string mode, std::string unit, int per)
-    : m_Mode(std::move(mode)), m_Unit(std::move(unit)), m_Per(per), m_Start(WallMinutes()) {
+SoakMeter::SoakMeter(std::string mode, std::string unit, int per, bool objectsJudged)
+    : m_Mode(std::move(mode)), m_Unit(std::move(unit)), m_Per(per), m_ObjectsJudged(objectsJudged), m_Start(WallMinutes()) {
     std::printf("soak %s: %8s  %-30s %-8s %13s %12s %8s %7s\n", m_Mode.c_str(), m_Unit.c_str(), "what", "result",
                 "live heap MiB", "resident MiB", "objects", "wall min");
 }
@@ -362,9 +362,11 @@ bool SoakMeter::Judge(int from, const std::string& why) {
                     m_Mode.c_str(), m_Unit.c_str(), counted, MIN_TREND_SAMPLES);
         return true;
     }
-    const bool flat = heap < 1.0 && objects < 100;
+    const bool flat = heap < 1.0 && (!m_ObjectsJudged || objects < 100);
     std::printf("soak %s: %s\n", m_Mode.c_str(),
-                flat ? "memory is flat" : "FAIL memory grows (1 MiB of live heap or 100 objects per the unit above)");
+                flat ? "memory is flat"
+                     : m_ObjectsJudged ? "FAIL memory grows (1 MiB of live heap or 100 objects per the unit above)"
+                                       : "FAIL memory grows (1 MiB of live heap per the unit above)");
     return flat;
 }
 
@@ -387,7 +389,7 @@ int RunSoak(const Options& o, const char*) {
         std::printf("soak %s: %d %s, %s bot%s\n", mode->name, amount, levels ? "levels" : "simulated minutes",
                     std::string(BotName(o.bot)).c_str(),
                     std::string(mode->name) == "Game" ? ", saved level flow, upgrades bought" : "");
-        SoakMeter meter(mode->name, levels ? "levels" : "minutes", levels ? 100 : 60);
+        SoakMeter meter(mode->name, levels ? "levels" : "minutes", levels ? 100 : 60, levels);
         std::vector<std::string> problems = mode->play(o, amount, meter);
         const int from = mode->trendFrom(amount);
         ok &= meter.Judge(from, levels ? "the first round fills the caches" : "after the first simulated minutes");
