@@ -65,7 +65,7 @@ echo "soak: kill test running (log $logs/kill-test.log)"
 for i in "${!pids[@]}"; do
   read -r mode _ <<<"${modes[$i]}"
   wait "${pids[$i]}" || status=1
-  grep -E "^soak $mode: [^ ]+ (levels|minutes) in|trend|memory|FAIL|won" "$logs/$mode.log" || true
+  grep -E "^soak $mode: [^ ]+ (levels|minutes) in|trend|memory|FAIL|won|finished in" "$logs/$mode.log" || true
 done
 wait "$killer" || status=1
 grep -E "FAIL|^kill test: [0-9]" "$logs/kill-test.log" || true

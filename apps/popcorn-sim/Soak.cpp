@@ -229,7 +229,7 @@ int IdleWorldConfig() {
     return at == list.end() ? 0 : 1 + int(at - list.begin());
 }
 
-constexpr int IDLE_WORLD_MINUTES = 30;  // a world the bot has not finished by then is stuck
+constexpr int IDLE_STUCK_MINUTES = 10;  // nothing unlocked for this long: the play is stuck
 int g_IdleWorldsDone = 0;
 
 std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter& meter) {
@@ -246,7 +246,7 @@ std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter
     BotFinger finger;
     const auto framesPerMinute = int64_t(std::lround(60.0 / double(o.frameSeconds)));
     std::vector<std::string> problems;
-    int world = 0, worldFrom = 0;
+    int world = 0, progress = -1, progressAt = 0;
     g_IdleWorldsDone = 0;
     for (int minute = 1; minute <= minutes; ++minute) {
         for (int64_t f = 0; f < framesPerMinute; ++f) {
@@ -254,14 +254,21 @@ std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter
             session.GetEngine().Tick(o.frameSeconds);
         }
         probe.measure();  // reads the stand into stats
-        if (stats->world != world) {
+        const int unlocked = stats->zonesUnlocked + stats->tilesUnlocked;
+        const bool newWorld = stats->world != world;
+        if (newWorld) {
             if (world) ++g_IdleWorldsDone;
             world = stats->world;
-            worldFrom = minute;
-        } else if (minute - worldFrom == IDLE_WORLD_MINUTES) {
-            problems.push_back("world " + std::to_string(world) + " not finished in " + std::to_string(IDLE_WORLD_MINUTES) +
-                               " simulated minutes (" + std::to_string(stats->zonesUnlocked) + " of " +
-                               std::to_string(stats->zoneCount) + " zones)");
+        }
+        if (newWorld || unlocked != progress) {
+            progress = unlocked;
+            progressAt = minute;
+        } else if (minute - progressAt == IDLE_STUCK_MINUTES) {
+            problems.push_back("world " + std::to_string(world) + " stuck: nothing unlocked for " +
+                               std::to_string(IDLE_STUCK_MINUTES) + " simulated minutes (" +
+                               std::to_string(stats->zonesUnlocked) + " of " + std::to_string(stats->zoneCount) +
+                               " zones, " + std::to_string(stats->tilesUnlocked) + " of " +
+                               std::to_string(stats->tileCount) + " tiles)");
         }
         const int config = IdleWorldConfig();
         const int key = config * 10000 + stats->zonesUnlocked * 100 + stats->tilesUnlocked;
