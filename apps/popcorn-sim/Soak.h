@@ -62,9 +62,9 @@ const std::vector<SoakMode>& SoakModes();
 // Returns the exit code.
 int RunSoak(const Options& o, const char* self);
 
-// Starts a child that plays a session (upgrades, shop items, stars) and
-// commits each step, kills it at a random moment, inside commits too,
-// o.killTest times, and checks after each kill that every saved feature
+// Starts a child that plays a session (upgrades, shop items, stars, zones
+// and map tiles) and commits each step, kills it at random, inside commits
+// too, o.killTest times, and checks after each kill that every saved feature
 // loads with its last committed value (or the one being committed).
 int RunKillTest(const Options& o, const char* self);
 // The child's side.
