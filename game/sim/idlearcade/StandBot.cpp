@@ -276,11 +276,11 @@ ModeProbe StandProbe(std::shared_ptr<StandStats> stats) {
             stats->zoneCount = w->ZoneCount();
             stats->served = w->CustomersServed();
             stats->coinsEarned = w->CoinsEarned();
-            if (const StandTileMap* yard = StandTileMap::Current()) {
-                const WorldMap::TileCount tiles = yard->Tiles();
-                stats->tilesUnlocked = tiles.unlocked;
-                stats->tileCount = tiles.total;
-            }
+            // A world without a map has no tiles (not the last map's).
+            const StandTileMap* yard = StandTileMap::Current();
+            const WorldMap::TileCount tiles = yard ? yard->Tiles() : WorldMap::TileCount{};
+            stats->tilesUnlocked = tiles.unlocked;
+            stats->tileCount = tiles.total;
         }
     };
     ModeProbe p;
