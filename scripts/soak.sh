@@ -5,33 +5,37 @@
 # flow, coins collected; the start balance buys the whole upgrade row on the
 # first start screen, so every level plays with the most kernels and memory
 # settles in the first round), 200 plays of the forward-stack,
-# runner and drawing levels in turn; each prints memory after every level
-# and fails when the live heap trends up by 1 MiB or more per 100 levels
-# (100 objects for the modes that keep one scene). Then the kill test: 200
-# kills inside commits of a simulator that buys upgrades and shop items and
-# earns stars, each followed by a check that every saved feature loads with
-# its last committed value. Long (the popcorn levels take about an hour and
-# a half under the sanitizers); not part of scripts/test.sh.
+# runner and drawing levels in turn, and an hour of simulated idle-arcade
+# play (the stand's bot through the worlds, which loop; worlds 2 and 3 stand
+# on tile maps); each prints memory after every level (every simulated
+# minute for the idle arcade) and fails when the live heap trends up by
+# 1 MiB or more per 100 levels or per simulated hour (100 objects for the
+# modes that keep one scene). Beside them the kill test: 200 kills inside
+# commits of a simulator that buys upgrades and shop items, earns stars and
+# pays idle-arcade zones and map tiles off, each followed by a check that
+# every saved feature loads with its last committed value. Long (the
+# popcorn levels take about an hour and a half under the sanitizers); not
+# part of scripts/test.sh.
 #
-#   scripts/soak.sh                  # 200 levels a mode, 200 kills
-#   scripts/soak.sh 20 10            # shorter
+#   scripts/soak.sh                  # 200 levels a mode, an hour of the idle arcade, 200 kills
+#   scripts/soak.sh 20 10 0.25       # shorter: 20 levels, 10 kills, a quarter of an hour
 # BUILD_DIR picks another sanitizer build folder (default build/asan); the
 # logs go to $BUILD_DIR/soak/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-200}"
 kills="${2:-200}"
+hours="${3:-1}"
 build="${BUILD_DIR:-build/asan}"
 
 # The soak's modes, each a simulator of its own. A mode joins with one line:
-# its name for popcorn-sim --soak-mode and its options. The idle arcade, once
-# its bot plays, is
-#   "IdleArcade --soak-hours 1"
+# its name for popcorn-sim --soak-mode and its options.
 modes=(
   "Game --coins 100000"
   "ForwardStack"
   "Runner"
   "DrawingBoard"
+  "IdleArcade --soak-hours $hours"
 )
 
 scripts/deps.sh
@@ -61,7 +65,7 @@ echo "soak: kill test running (log $logs/kill-test.log)"
 for i in "${!pids[@]}"; do
   read -r mode _ <<<"${modes[$i]}"
   wait "${pids[$i]}" || status=1
-  grep -E "^soak $mode: [^ ]+ (levels|minutes) in|trend|memory|FAIL|won" "$logs/$mode.log" || true
+  grep -E "^soak $mode: [^ ]+ (levels|minutes) in|trend|memory|FAIL|won|finished in" "$logs/$mode.log" || true
 done
 wait "$killer" || status=1
 grep -E "FAIL|^kill test: [0-9]" "$logs/kill-test.log" || true

@@ -1,10 +1,12 @@
 // The save kill test: a child simulator plays a session that earns coins and
-// stars, buys upgrades and shop items and equips them, each step committed
-// by the game's own managers; it is killed at a random moment (most land
-// inside a commit, as commits are most of a step's time), and after each
-// kill a fresh session loads the folder as the game does and every saved
-// feature must read as its last committed value or as the one being
-// committed when the child died.
+// stars, buys upgrades and shop items and equips them, and in the idle
+// arcade pays zones and map tiles off (a payment a step, as the price tags
+// take them) and moves on to the next world, each step committed by the
+// game's own managers; it is killed at a random moment (most land inside a
+// commit, as commits are most of a step's time), and after each kill a fresh
+// session loads the folder as the game does and every saved feature must
+// read as its last committed value or as the one being committed when the
+// child died.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -28,7 +30,19 @@
 #include "engine/core/Core.h"
 #include "engine/platform/DataFolderLock.h"
 #include "game/content/Scenes.h"
+#include "game/idlearcade/StandTileMap.h"
+#include "game/idlearcade/StandWorld.h"
 #include "game/sim/SimSession.h"
+#include "zimra/idlearcade/IdleArcadeController.h"
+#include "zimra/idlearcade/map/MapManager.h"
+#include "zimra/idlearcade/map/MapTile.h"
+#include "zimra/idlearcade/map/IZoneItem.h"
+#include "zimra/idlearcade/map/MapTileUnlockTrigger.h"
+#include "zimra/idlearcade/zones/IZone.h"
+#include "zimra/idlearcade/zones/ZoneManager.h"
+#include "zimra/idlearcade/zones/ZoneUnlockUI.h"
+#include "zimra/sdk/DBManager.h"
+#include "zimra/sdk/EnumText.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/sdk/CurrencyManager.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -83,9 +97,64 @@ std::string ShopText(const std::set<std::string, std::less<>>& owned, const std:
     return Join(std::vector<std::string>(owned.begin(), owned.end())) + " equipped " + equipped;
 }
 
+// The idle arcade's records as the payload store holds them, one entry per
+// saved value ("name:value", the names sorted): every world's zone records
+// and price-tag remainders, or its map records and pay-spot remainders.
+using Entries = std::map<std::string, std::string>;
+using IdleArcade::IdleArcadeController;
+using IdleArcade::IUnlockItem;
+using IdleArcade::MapManager;
+using IdleArcade::MapTileUnlockTrigger;
+
+bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+Entries ZoneEntries() {
+    auto* db = Find<DBManager>();
+    Entries out;
+    const std::string remainder = std::string(ZoneUnlockUI::ZONE_UNLOCK_UI_KEY) + "_";
+    for (const std::string& key : db->Keys()) {
+        if (Starts(key, ZoneManager::ZONEMANAGER_PAYLOAD_KEY_PREFIX)) {
+            for (auto& [zone, state] : db->GetPayload(key, ZoneManager::Payload{}).ZoneStateDict)
+                out[zone] = std::string(EnumName(state));
+        } else if (Starts(key, remainder)) {
+            out[key.substr(remainder.size()) + " left"] = std::to_string(db->GetPayload(key, -1));
+        }
+    }
+    return out;
+}
+
+std::string MapEntry(int world, const IUnlockItem& item) { return std::to_string(world) + "/" + MapManager::ItemKey(item); }
+
+Entries TileEntries() {
+    auto* db = Find<DBManager>();
+    Entries out;
+    for (const std::string& key : db->Keys()) {
+        if (Starts(key, MapManager::MAP_STATE_KEY)) {
+            const std::string world = key.substr(MapManager::MAP_STATE_KEY.size());
+            for (auto& [item, state] : db->GetPayload(key, MapManager::Payload{}).ItemIdToStateDict)
+                out[world + "/" + item] = std::string(IdleArcade::StateName(state));
+        } else if (Starts(key, MapTileUnlockTrigger::DB_KEY_PREFIX)) {
+            out[key.substr(MapTileUnlockTrigger::DB_KEY_PREFIX.size()) + " left"] =
+                std::to_string(db->GetPayload(key, MapTileUnlockTrigger::Payload{-1}).RemainingCost);
+        }
+    }
+    return out;
+}
+
+std::string Text(const Entries& entries) {
+    std::vector<std::string> parts;
+    for (auto& [k, v] : entries) parts.push_back(k + ":" + v);
+    return Join(parts);
+}
+
+int SavedWorld() {
+    return Find<DBManager>()
+        ->GetPayload(IdleArcadeController::KEY_IDLE_WORLD_PAYLOAD, IdleArcadeController::Payload{})
+        .CurrentLevelNumber;
+}
+
 // Every saved feature the session touches, read from the running game's
-// managers. A mode that saves more joins with a row (the idle arcade's
-// zones, the world map's tiles).
+// managers and payload store. A mode that saves more joins with a row.
 struct SavedFeature {
     const char* name;
     std::function<std::string()> read;
@@ -98,6 +167,9 @@ const std::vector<SavedFeature>& SavedFeatures() {
         {"stars", [] { return std::to_string(Find<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Star)); }},
         {"upgrades", [] { return Text(UpgradeLevels()); }},
         {"shop", [] { return ShopText(Shop().AvailableItems(), Shop().CurrentItem()->ItemId); }},
+        {"world", [] { return std::to_string(SavedWorld()); }},
+        {"zones", [] { return Text(ZoneEntries()); }},
+        {"tiles", [] { return Text(TileEntries()); }},
     };
     return features;
 }
@@ -158,11 +230,200 @@ std::vector<InventoryItem*> ShopItems() {
     return items;
 }
 
+// The session plays rounds: STORE_STEPS steps in the shop (upgrades, items,
+// pay), then STAND_STEPS in the idle arcade (zones and tiles paid off).
+constexpr int STORE_STEPS = 12, STAND_STEPS = 36;
+bool StandRound(int64_t generation) { return generation % (STORE_STEPS + STAND_STEPS) >= STORE_STEPS; }
+
+Popcorn::IdleArcade::StandWorld* Stand() {
+    Popcorn::IdleArcade::StandWorld* world = Popcorn::IdleArcade::StandWorld::Current();
+    return world && world->Ready() ? world : nullptr;
+}
+
+// Frames of the running session (the stand's world plays on meanwhile).
+struct Frames {
+    std::function<void(int)> run;
+    std::function<bool(const std::function<bool()>&, int)> until;
+};
+Frames& Ticks() {
+    static Frames frames;
+    return frames;
+}
+
+// The zone being paid (its tag keeps draining from one step to the next, as
+// under a player standing in it), else the cheapest for sale.
+IZone* ZoneToPay(Popcorn::IdleArcade::StandWorld& world) {
+    IZone* best = nullptr;
+    for (const auto& z : world.Zones()->AllZones) {
+        if (!z || !z->IsInState<IZoneAvailableForUnlock>() || !z->ZoneUnlockUI || z->ZoneUnlockUI->RemainingCoinValue() <= 0)
+            continue;
+        if (z->ZoneUnlockUI->IsInteractionOngoing()) return z.Get();
+        if (!best || z->ZoneUnlockUI->RemainingCoinValue() < best->ZoneUnlockUI->RemainingCoinValue()) best = z.Get();
+    }
+    return best;
+}
+
+bool AllZonesOpenBut(Popcorn::IdleArcade::StandWorld& world, const IZone* except) {
+    for (const auto& z : world.Zones()->AllZones)
+        if (z && z.Get() != except && !z->IsInState<IZoneAvailable>()) return false;
+    return true;
+}
+
+// The player leaves every price tag and pay spot but the one it pays next,
+// so one frame pays one of them only.
+void StopPaying(const MapTileUnlockTrigger* keepSpot, const ZoneUnlockUI* keepTag) {
+    for (ZoneUnlockUI* tag : engine::FindObjectsOfType<ZoneUnlockUI>())
+        if (tag != keepTag && tag->IsInteractionOngoing()) tag->InteractionExit();
+    for (MapTileUnlockTrigger* spot : engine::FindObjectsOfType<MapTileUnlockTrigger>())
+        if (spot != keepSpot && spot->IsReducingCoins()) spot->EndUnlock();
+}
+
+// One payment into a zone's price tag: what it takes (as ZoneUnlockUI
+// reckons it), the remainder, and at zero the zone open, the zones chained
+// to it for sale, and when it was the world's last, the next world's number.
+bool PlanZonePayment(Popcorn::IdleArcade::StandWorld& world, int coins, Step& step) {
+    IZone* zone = ZoneToPay(world);
+    if (!zone || coins <= 0) return false;
+    ZoneUnlockUI* tag = zone->ZoneUnlockUI.Get();
+    const int left = tag->RemainingCoinValue();
+    const bool ongoing = tag->IsInteractionOngoing();
+    const int value = ongoing ? tag->CoinReductionValue()
+                              : std::max(1, std::min(left / std::max(1, tag->m_CoinReductionStepCount), coins));
+    const int paid = std::min({value, coins, left});
+    const int w = tag->WorldNumber();
+    const std::string key = ZoneManager::ZoneKey(zone->UniqueZoneId, w);
+    Entries zones = ZoneEntries();
+    zones[key + " left"] = std::to_string(left - paid);
+    const bool opens = left == paid;
+    if (opens) {
+        zones[key] = std::string(EnumName(IZone::States::AVAILABLE));
+        for (const auto& next : zone->ChainedZones)
+            if (next && next->IsInState<IZoneHidden>())
+                zones[ZoneManager::ZoneKey(next->UniqueZoneId, w)] = std::string(EnumName(IZone::States::AVAILABLE_FOR_UNLOCK));
+        if (AllZonesOpenBut(world, zone) && Popcorn::IdleArcade::StandTilesComplete())
+            step.expected["world"] = std::to_string(SavedWorld() + 1);
+    }
+    step.what = "pay " + std::to_string(paid) + " into zone " + key + (opens ? " (opens it)" : "");
+    step.expected["coins"] = std::to_string(coins - paid);
+    step.expected["zones"] = Text(zones);
+    step.act = [tag = engine::Ref<ZoneUnlockUI>(tag), ongoing, left, opens] {
+        StopPaying(nullptr, tag.Get());
+        if (!ongoing) tag->InteractionBegin();
+        if (!Ticks().until([&] { return !tag || tag->RemainingCoinValue() != left; }, 200))
+            throw std::runtime_error("kill test: the zone took no payment");
+        if (opens) Ticks().run(3);  // the zone settles; the world ends when it was the last
+    };
+    return true;
+}
+
+// The pay spot being paid, else the cheapest open for payment.
+MapTileUnlockTrigger* SpotToPay() {
+    MapTileUnlockTrigger* best = nullptr;
+    for (MapTileUnlockTrigger* t : engine::FindObjectsOfType<MapTileUnlockTrigger>()) {
+        if (t->HasTrigerredUnlock() || t->RemainingCost() <= 0) continue;
+        if (t->IsReducingCoins()) return t;
+        if (!best || t->RemainingCost() < best->RemainingCost()) best = t;
+    }
+    return best;
+}
+
+// One coin into a tile group's pay spot; at zero its items open (each
+// unlock makes the dependent tiles and the tile's own zone items for sale,
+// in list order, as IUnlockItem::HandleUnlock does).
+bool PlanTilePayment(Popcorn::IdleArcade::StandWorld& world, int coins, Step& step) {
+    MapTileUnlockTrigger* spot = SpotToPay();
+    if (!spot || coins <= 0) return false;
+    const int left = spot->RemainingCost();
+    Entries tiles = TileEntries();
+    const std::string key = spot->DBKey();
+    tiles[key.substr(MapTileUnlockTrigger::DB_KEY_PREFIX.size()) + " left"] = std::to_string(left - 1);
+    const bool opens = left == 1;
+    if (opens) {
+        const int w = IdleArcade::CurrentWorld();
+        std::map<const IUnlockItem*, IUnlockItem::State> states;
+        auto change = [&](const IUnlockItem& item, IUnlockItem::State to) {
+            auto at = states.find(&item);
+            const IUnlockItem::State from = at == states.end() ? item.CurrentState() : at->second;
+            if (from == to) return;
+            states[&item] = to;
+            tiles[MapEntry(w, item)] = std::string(IdleArcade::StateName(to));
+        };
+        for (const auto& item : spot->ItemsToUnlock) {
+            if (!item) continue;
+            change(*item, IUnlockItem::State::AVAILABLE);
+            for (const auto& d : item->DependentItemsToNotifyOnUnlock)
+                if (d) change(*d, IUnlockItem::State::AVAILABLE_FOR_UNLOCK);
+            for (const auto& z : item->ZoneItems)
+                if (z && !z->ZoneManualUnlock) change(*z, IUnlockItem::State::AVAILABLE_FOR_UNLOCK);
+        }
+        bool allOpen = true;
+        if (MapManager* map = MapManager::Instance())
+            for (const auto& t : map->MapTiles) {
+                if (!t) continue;
+                auto at = states.find(t.Get());
+                allOpen &= (at == states.end() ? t->CurrentState() : at->second) == IUnlockItem::State::AVAILABLE;
+            }
+        if (allOpen && AllZonesOpenBut(world, nullptr)) step.expected["world"] = std::to_string(SavedWorld() + 1);
+    }
+    step.what = "pay 1 into pay spot " + key + (opens ? " (opens its tiles)" : "");
+    step.expected["coins"] = std::to_string(coins - 1);
+    step.expected["tiles"] = Text(tiles);
+    step.act = [spot = engine::Ref<MapTileUnlockTrigger>(spot), left, opens] {
+        StopPaying(spot.Get(), nullptr);
+        if (!spot->IsReducingCoins()) spot->StartUnlock();
+        if (!Ticks().until([&] { return !spot || spot->RemainingCost() != left; }, 20))
+            throw std::runtime_error("kill test: the pay spot took no coin");
+        if (opens) Ticks().run(3);
+    };
+    return true;
+}
+
+bool InStand() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return active && active->Name() == Popcorn::Content::IDLE_ARCADE_SCENE;
+}
+
+void LoadStand() {
+    engine::SceneManager::LoadScene(Popcorn::Content::IDLE_ARCADE_SCENE);
+    if (!Ticks().until([] { return Stand() && !Stand()->Complete(); }, 400))
+        throw std::runtime_error("kill test: the idle arcade's world did not come up");
+}
+
+void LoadShop() {
+    engine::SceneManager::LoadScene(Popcorn::Content::SHOP_SCENE);
+    Ticks().run(2);
+}
+
 Step Plan(int64_t generation, const Snapshot& now) {
     Step step;
     step.expected = now;
     auto* currency = Find<CurrencyManager>();
     const int coins = currency->GetCurrencyCount(Bindings::Currency::Coin);
+    if (StandRound(generation) != InStand()) {
+        step.what = InStand() ? "go back to the shop" : "go to the idle arcade";
+        step.act = InStand() ? LoadShop : LoadStand;
+        return step;
+    }
+    if (InStand()) {
+        Popcorn::IdleArcade::StandWorld* world = Stand();
+        if (!world || world->Complete()) {
+            step.what = "go on to world " + now.at("world");
+            step.act = [] {
+                if (!Ticks().until([] { return Stand() && !Stand()->Complete(); }, 600))
+                    throw std::runtime_error("kill test: the next world did not come up");
+            };
+            return step;
+        }
+        // A payment under way goes on (as a player stays standing there),
+        // else zones and tiles in turn; a pay when the coins run out.
+        bool zoneFirst = generation % 2 == 0;
+        if (IZone* zone = ZoneToPay(*world); zone && zone->ZoneUnlockUI->IsInteractionOngoing()) zoneFirst = true;
+        else if (MapTileUnlockTrigger* spot = SpotToPay(); spot && spot->IsReducingCoins()) zoneFirst = false;
+        if (zoneFirst ? PlanZonePayment(*world, coins, step) || PlanTilePayment(*world, coins, step)
+                      : PlanTilePayment(*world, coins, step) || PlanZonePayment(*world, coins, step))
+            return step;
+        generation = 0;  // the pay below
+    }
     switch (generation % 3) {
     case 1: {  // the cheapest affordable upgrade; all at their top: the row is reset
         auto* row = Find<UpgradeSystemManager>();
@@ -230,11 +491,20 @@ Step Plan(int64_t generation, const Snapshot& now) {
     return step;
 }
 
-// "upgrade purchase", "shop purchase", "equip", "earn", "upgrade reset".
+// "upgrade purchase", "shop purchase", "equip", "earn", "upgrade reset",
+// "zone payment", "zone opened", "tile payment", "tiles opened", "scene
+// change", "next world".
 std::string Kind(const std::string& what) {
     if (what.rfind("buy upgrade", 0) == 0) return "upgrade purchase";
     if (what.rfind("buy ", 0) == 0) return "shop purchase";
     if (what.rfind("reset", 0) == 0) return "upgrade reset";
+    if (what.rfind("pay ", 0) == 0) {
+        const bool zone = what.find(" zone ") != std::string::npos;
+        if (what.find("(opens") != std::string::npos) return zone ? "zone opened" : "tiles opened";
+        return zone ? "zone payment" : "tile payment";
+    }
+    if (what.rfind("go on", 0) == 0) return "next world";
+    if (what.rfind("go ", 0) == 0) return "scene change";
     return what.substr(0, what.find(' '));
 }
 
@@ -257,10 +527,15 @@ struct GameOnFolder {
     Popcorn::Sim::SimSession session;
     explicit GameOnFolder(const std::filesystem::path& folder, uint64_t seed)
         : session(Options(folder, seed)) {
+        Ticks().run = [this](int n) { session.Driver().Frames(n); };
+        Ticks().until = [this](const std::function<bool()>& pred, int n) { return session.Driver().Until(pred, n); };
         session.LoadGame(0);
         session.LoadScene(Popcorn::Content::SHOP_SCENE);
         session.Driver().Frames(2);
     }
+    ~GameOnFolder() { Ticks() = {}; }
+    GameOnFolder(const GameOnFolder&) = delete;
+    GameOnFolder& operator=(const GameOnFolder&) = delete;
 };
 
 std::vector<std::string> Damaged(const std::filesystem::path& folder) {
@@ -275,6 +550,7 @@ std::vector<std::string> Damaged(const std::filesystem::path& folder) {
 
 int RunSaveWriter(const Options& o) {
     GameOnFolder game(o.saveWriter, o.seed);
+    if (StandRound(o.writerStart)) LoadStand();  // the round the session is in
     Snapshot now = ReadFeatures();
     Say("state " + Encode(now));
     for (int64_t gen = o.writerStart;; ++gen) {
@@ -294,12 +570,13 @@ int RunSaveWriter(const Options& o) {
 int RunKillTest(const Options& o, const char* self) {
     Popcorn::Sim::TempFolder folder("popcorn-killtest");
     std::mt19937 rng(uint32_t(o.seed));
-    std::uniform_int_distribution<int> delayMs(0, 60);
+    std::uniform_int_distribution<int> delayMs(0, 120);
     int64_t next = 0;
     int duringCommit = 0, failures = 0, steps = 0;
     std::map<std::string, int> kinds, killedIn;
     int staleLocks = 0;
-    std::printf("kill test: %d kills inside commits of a simulator playing a session (upgrades, shop items, stars) in %s\n",
+    std::printf("kill test: %d kills inside commits of a simulator playing a session (upgrades, shop items, stars; "
+                "idle-arcade zones and map tiles) in %s\n",
                 o.killTest, folder.Path().c_str());
     int kill = 0;
     // Kills that land between two steps do not count towards the total.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,6 +18,8 @@
 #include "game/sim/Replay.h"
 #include "game/sim/SimSession.h"
 #include "game/sim/UpgradeBuyer.h"
+#include "game/sim/idlearcade/StandBot.h"
+#include "zimra/idlearcade/IdleArcadeController.h"
 #include "zimra/levels/GameLevelManager.h"
 #include "zimra/levels/LevelLoop.h"
 #include "zimra/sdk/ZimraSDK.h"
@@ -209,23 +212,95 @@ std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMete
 
 int DrawingTrendFrom(int amount) { return std::min(g_PuzzleCount + 1, std::max(1, amount / 2)); }
 
+// The idle arcade in one running session for `minutes` simulated minutes:
+// the stand's bot plays the saved world, each world complete reloads the
+// scene into the next, and the worlds loop (a looped world starts fresh
+// under its own number). A sample after every simulated minute, keyed by
+// the world's configuration and how far it is (zones and tiles unlocked),
+// so a later visit of the same point is compared with the earlier ones and
+// the growth of a world as it opens does not pass for a leak.
+// 1-based position of the world's configuration in the controller's list (0: none).
+int IdleWorldConfig() {
+    auto* sdk = Zimra::Tech::ZimraSDK::RecordedInstance();
+    auto* c = sdk ? dynamic_cast<Zimra::Tech::IdleArcade::IdleArcadeController*>(sdk->Controller()) : nullptr;
+    if (!c) return 0;
+    const auto& list = c->LevelConfigList();
+    auto at = std::find(list.begin(), list.end(), c->CurrentLevelConfig());
+    return at == list.end() ? 0 : 1 + int(at - list.begin());
+}
+
+constexpr int IDLE_STUCK_MINUTES = 10;  // nothing unlocked for this long: the play is stuck
+int g_IdleWorldsDone = 0;
+
+std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter& meter) {
+    SessionOptions so;
+    so.frameSeconds = o.frameSeconds;
+    so.seed = o.seed;
+    so.dataFolder = o.dataDir;
+    SimSession session(so);
+    session.PrepareGame(1);
+    session.LoadScene(Content::IDLE_ARCADE_SCENE);
+    auto stats = std::make_shared<StandStats>();
+    ModeProbe probe = StandProbe(stats);
+    std::unique_ptr<ModeBot> bot = MakeStandBot(o.bot == Autopilot::Style::Idle ? "idle" : "skilled");
+    BotFinger finger;
+    const auto framesPerMinute = int64_t(std::lround(60.0 / double(o.frameSeconds)));
+    std::vector<std::string> problems;
+    int world = 0, progress = -1, progressAt = 0;
+    g_IdleWorldsDone = 0;
+    for (int minute = 1; minute <= minutes; ++minute) {
+        for (int64_t f = 0; f < framesPerMinute; ++f) {
+            bot->BeforeFrame(finger);
+            session.GetEngine().Tick(o.frameSeconds);
+        }
+        probe.measure();  // reads the stand into stats
+        const int unlocked = stats->zonesUnlocked + stats->tilesUnlocked;
+        const bool newWorld = stats->world != world;
+        if (newWorld) {
+            if (world) ++g_IdleWorldsDone;
+            world = stats->world;
+        }
+        if (newWorld || unlocked != progress) {
+            progress = unlocked;
+            progressAt = minute;
+        } else if (minute - progressAt == IDLE_STUCK_MINUTES) {
+            problems.push_back("world " + std::to_string(world) + " stuck: nothing unlocked for " +
+                               std::to_string(IDLE_STUCK_MINUTES) + " simulated minutes (" +
+                               std::to_string(stats->zonesUnlocked) + " of " + std::to_string(stats->zoneCount) +
+                               " zones, " + std::to_string(stats->tilesUnlocked) + " of " +
+                               std::to_string(stats->tileCount) + " tiles)");
+        }
+        const int config = IdleWorldConfig();
+        const int key = config * 10000 + stats->zonesUnlocked * 100 + stats->tilesUnlocked;
+        char label[64];
+        std::snprintf(label, sizeof label, "world %d zones %d/%d tiles %d/%d", world, stats->zonesUnlocked,
+                      stats->zoneCount, stats->tilesUnlocked, stats->tileCount);
+        meter.Take(minute, key, label, std::to_string(stats->served) + " served", session.GetEngine().ObjectCount());
+    }
+    std::printf("soak IdleArcade: %d world(s) finished in %d simulated minutes, playing world %d at the end\n",
+                g_IdleWorldsDone, minutes, world);
+    return problems;
+}
+
+// The first minutes build the first world and fill the caches.
+int IdleArcadeTrendFrom(int amount) { return std::min(6, std::max(1, amount / 2)); }
+
 } // namespace
 
 const std::vector<SoakMode>& SoakModes() {
-    // The idle arcade joins with
-    //   {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade, IdleArcadeTrendFrom},
-    // once its bot plays it (a sample per simulated minute, --soak-hours of play).
+    // The idle arcade: a sample per simulated minute, --soak-hours of play.
     static const std::vector<SoakMode> modes = {
         {"Game", SoakMode::Unit::Levels, SoakPopcorn, PopcornTrendFrom},
         {"ForwardStack", SoakMode::Unit::Levels, SoakModeScene<ForwardStackMode>, ModeTrendFrom<ForwardStackMode>},
         {"Runner", SoakMode::Unit::Levels, SoakModeScene<RunnerMode>, ModeTrendFrom<RunnerMode>},
         {"DrawingBoard", SoakMode::Unit::Levels, SoakDrawingBoard, DrawingTrendFrom},
+        {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade, IdleArcadeTrendFrom},
     };
     return modes;
 }
 
-SoakMeter::SoakMeter(std::string mode, std::string unit, int per)
-    : m_Mode(std::move(mode)), m_Unit(std::move(unit)), m_Per(per), m_Start(WallMinutes()) {
+SoakMeter::SoakMeter(std::string mode, std::string unit, int per, bool objectsJudged)
+    : m_Mode(std::move(mode)), m_Unit(std::move(unit)), m_Per(per), m_ObjectsJudged(objectsJudged), m_Start(WallMinutes()) {
     std::printf("soak %s: %8s  %-30s %-8s %13s %12s %8s %7s\n", m_Mode.c_str(), m_Unit.c_str(), "what", "result",
                 "live heap MiB", "resident MiB", "objects", "wall min");
 }
@@ -294,9 +369,11 @@ bool SoakMeter::Judge(int from, const std::string& why) {
                     m_Mode.c_str(), m_Unit.c_str(), counted, MIN_TREND_SAMPLES);
         return true;
     }
-    const bool flat = heap < 1.0 && objects < 100;
+    const bool flat = heap < 1.0 && (!m_ObjectsJudged || objects < 100);
     std::printf("soak %s: %s\n", m_Mode.c_str(),
-                flat ? "memory is flat" : "FAIL memory grows (1 MiB of live heap or 100 objects per the unit above)");
+                flat ? "memory is flat"
+                     : m_ObjectsJudged ? "FAIL memory grows (1 MiB of live heap or 100 objects per the unit above)"
+                                       : "FAIL memory grows (1 MiB of live heap per the unit above)");
     return flat;
 }
 
@@ -319,7 +396,7 @@ int RunSoak(const Options& o, const char*) {
         std::printf("soak %s: %d %s, %s bot%s\n", mode->name, amount, levels ? "levels" : "simulated minutes",
                     std::string(BotName(o.bot)).c_str(),
                     std::string(mode->name) == "Game" ? ", saved level flow, upgrades bought" : "");
-        SoakMeter meter(mode->name, levels ? "levels" : "minutes", levels ? 100 : 60);
+        SoakMeter meter(mode->name, levels ? "levels" : "minutes", levels ? 100 : 60, levels);
         std::vector<std::string> problems = mode->play(o, amount, meter);
         const int from = mode->trendFrom(amount);
         ok &= meter.Judge(from, levels ? "the first round fills the caches" : "after the first simulated minutes");

@@ -15,14 +15,16 @@ public:
     // per: the units the trend is given for (100 levels, 60 simulated minutes).
     static constexpr int MIN_TREND_SAMPLES = 3;
 
-    SoakMeter(std::string mode, std::string unit, int per);
+    // objectsJudged: false for a timed mode, whose scene holds what play
+    // left in it (boxes on the shelves, bills on the desks) and varies with it.
+    SoakMeter(std::string mode, std::string unit, int per, bool objectsJudged = true);
     // After unit number `at` (1-based): which level it was (samples of the
     // same key are compared with each other), its label and result.
     void Take(int at, int key, const std::string& label, const std::string& result, size_t objects);
     // The trend from unit `from` on (earlier ones fill the caches), printed:
     // the slope of each level against its own other plays (levels differ in
     // size), pooled. True when memory is flat: live heap under 1 MiB and
-    // fewer than 100 objects per `per` units (and when fewer than
+    // (when judged) fewer than 100 objects per `per` units (and when fewer than
     // MIN_TREND_SAMPLES plays have a like to compare with: too short to judge).
     bool Judge(int from, const std::string& why);
     int Samples() const { return int(m_Samples.size()); }
@@ -35,6 +37,7 @@ private:
     };
     std::string m_Mode, m_Unit;
     int m_Per;
+    bool m_ObjectsJudged;
     double m_Start;
     std::vector<Sample> m_Samples;
 };
@@ -59,9 +62,9 @@ const std::vector<SoakMode>& SoakModes();
 // Returns the exit code.
 int RunSoak(const Options& o, const char* self);
 
-// Starts a child that plays a session (upgrades, shop items, stars) and
-// commits each step, kills it at a random moment, inside commits too,
-// o.killTest times, and checks after each kill that every saved feature
+// Starts a child that plays a session (upgrades, shop items, stars, zones
+// and map tiles) and commits each step, kills it at random, inside commits
+// too, o.killTest times, and checks after each kill that every saved feature
 // loads with its last committed value (or the one being committed).
 int RunKillTest(const Options& o, const char* self);
 // The child's side.

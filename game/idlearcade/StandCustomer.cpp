@@ -169,4 +169,10 @@ void StandCustomerManager::Recycle(StandCustomer& customer) {
     RecycleCustomer(customer);
 }
 
+void StandCustomerManager::OnDestroy() {
+    // Only live ones: at shutdown the pool may have gone first.
+    for (StandCustomer* customer : engine::FindObjectsOfType<StandCustomer>(true))
+        if (ActiveCustomers().contains(customer)) Recycle(*customer);
+}
+
 } // namespace Popcorn::IdleArcade

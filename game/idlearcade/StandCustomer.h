@@ -104,6 +104,10 @@ public:
 
     void CheckAndSpawnCustomer() override;
     void Recycle(StandCustomer& customer);
+    // The stand goes (a finished world reloads the scene): the customers it
+    // let in go back to their pool, which outlives the scene; left out, they
+    // would walk on in the next world, in its customers' way, for good.
+    void OnDestroy() override;
 
 private:
     int m_NextSpawnPoint = 0;

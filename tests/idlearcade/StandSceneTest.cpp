@@ -139,6 +139,11 @@ TEST_F(StandScene, FinishingAWorldSavesItAndTheNextRunGoesOnInWorldTwo) {
         ASSERT_TRUE(StandWorld::Current() && StandWorld::Current()->Ready());
         EXPECT_EQ(StandWorld::Current()->WorldNumber(), 2);
         EXPECT_EQ(StandWorld::Current()->ZonesUnlocked(), 4);
+        // World 1's customers went back to the pool with its stand: every one
+        // about is one world 2 let in.
+        const auto& visiting = StandWorld::Current()->m_Customers->ActiveCustomers();
+        for (StandCustomer* c : engine::FindObjectsOfType<StandCustomer>())
+            EXPECT_TRUE(visiting.contains(c)) << "a customer of world 1 walks on in world 2";
     }
     auto s = Open();
     StandWorld* world = StandWorld::Current();

@@ -97,6 +97,36 @@ TEST_F(ZoneTest, TheSavedRecordAndRemainderComeBackAfterARestart) {
     EXPECT_EQ(Coins(), 0);
 }
 
+// A restart without a commit is a crash. The coins are on disk at once, so
+// the remainder they paid must be too, and at zero the zone and its chain.
+TEST_F(ZoneTest, ACrashWhilePayingKeepsWhatTheTagGot) {
+    auto crash = [&] {
+        sdktest::SdkTest::Restart();
+        StartRoot();
+        BuildWorld();
+    };
+    BuildWorld();
+    SetCoins(1000);
+    IdleArcadePlayer* player = MakePlayer();
+    a->StartInteraction(*player, "");
+    for (int paid = 0; paid < 3;) {
+        const int before = a->ZoneUnlockUI->RemainingCoinValue();
+        Driver().Frame();
+        if (a->ZoneUnlockUI->RemainingCoinValue() != before) ++paid;
+    }
+    crash();
+    EXPECT_EQ(a->ZoneUnlockUI->RemainingCoinValue(), 85);
+    EXPECT_EQ(Coins(), 985);
+    player = MakePlayer();
+    a->StartInteraction(*player, "");
+    DrainFrames(a);
+    ASSERT_TRUE(a->IsInState<IZoneAvailable>());
+    crash();
+    EXPECT_TRUE(a->IsInState<IZoneAvailable>());
+    EXPECT_TRUE(b->IsInState<IZoneAvailableForUnlock>() && c->IsInState<IZoneAvailableForUnlock>());
+    EXPECT_EQ(Coins(), 900);
+}
+
 TEST_F(ZoneTest, TheDrainRule) {
     struct Case {
         int price, steps, coins;

@@ -159,6 +159,27 @@ TEST_F(MapRun, WhatWasPaidSurvivesLeavingAndASaveWhileStanding) {
     EXPECT_EQ(Coins()->GetCurrencyCount(Currency::Coin), 3);
 }
 
+// Start() without a commit is a crash: the run dies as it stands. The coins
+// are on disk at once, so what the price got must be there too.
+TEST_F(MapRun, ACrashWhilePayingKeepsWhatThePriceGot) {
+    Coins()->SetCurrencyCount(Currency::Coin, 100);
+    Spot(2)->StartUnlock();
+    session->driver.Frames(2);
+    ASSERT_EQ(Spot(2)->RemainingCost(), 3);
+    Start();
+    EXPECT_EQ(Spot(2)->RemainingCost(), 3);
+    EXPECT_EQ(Coins()->GetCurrencyCount(Currency::Coin), 98);
+    Spot(2)->StartUnlock();
+    session->driver.Frames(5);
+    ASSERT_EQ(Tile(3)->CurrentState(), State::AVAILABLE);
+    Start();
+    EXPECT_EQ(Tile(2)->CurrentState(), State::AVAILABLE);
+    EXPECT_EQ(Tile(3)->CurrentState(), State::AVAILABLE);
+    EXPECT_EQ(Tile(4)->CurrentState(), State::AVAILABLE_FOR_UNLOCK);
+    EXPECT_EQ(Tile(3)->ZoneItems.at(0)->CurrentState(), State::AVAILABLE_FOR_UNLOCK);
+    EXPECT_EQ(Coins()->GetCurrencyCount(Currency::Coin), 95);
+}
+
 TEST_F(MapRun, DrainEdgeCases) {
     struct Case {
         int price, coins, frames;
@@ -173,6 +194,9 @@ TEST_F(MapRun, DrainEdgeCases) {
         {5, 3, 10, false, 2, 0, "runs out part-way"},
     };
     for (const Case& c : cases) {
+        // Each case from a fresh save: a pay step commits what it paid.
+        Db()->DeleteDB();
+        Db()->CommitDB();
         Start([&] { Spot(2)->BaseUnlockCost = c.price; });
         Coins()->SetCurrencyCount(Currency::Coin, c.coins);
         Spot(2)->StartUnlock();

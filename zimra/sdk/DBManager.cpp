@@ -32,6 +32,8 @@ engine::SaveFile& DBManager::Store(const char* operation, std::string_view key) 
 
 bool DBManager::HasKey(std::string_view key) const { return Store("HasKey", key).KeyExists(key); }
 
+std::vector<std::string> DBManager::Keys() const { return Store("Keys", "").Keys(); }
+
 void DBManager::DeletePayload(std::string_view key) { Store("DeletePayload", key).DeleteKey(key); }
 
 bool DBManager::CommitDB() { return Store("CommitDB", "").Commit(); }

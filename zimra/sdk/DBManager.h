@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/platform/SaveFile.h"
@@ -54,6 +55,8 @@ public:
         return Store("GetPayload", key).Load<T>(key, defaultVal);
     }
     bool HasKey(std::string_view key) const;
+    // Every stored key, in the store's order.
+    std::vector<std::string> Keys() const;
     void DeletePayload(std::string_view key);
     // False when the file could not be written (logged; the previous file is kept).
     bool CommitDB();

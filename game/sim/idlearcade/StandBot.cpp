@@ -123,12 +123,17 @@ private:
             }
             return Inside(*spot);
         }
-        // 3. The desk.
+        // 3. The desk. Boxes that no shelf has room for wait too: the
+        // shelves empty only once the customers holding them have paid.
+        bool shelvable = false;
+        if (!pile->IsStackEmpty())
+            for (ShelfZone* s : world.Shelves())
+                shelvable |= s->IsInState<IZoneAvailable>() && s->m_Kind == pile->Items().front()->ItemType() && s->Room() > 0;
         for (DeskZone* desk : world.Desks()) {
             if (!desk->IsInState<IZoneAvailable>()) continue;
             const bool waiting = desk->QueueLength() > 0 && !desk->HasCashier();
             const bool stay = m_AtDesk == desk && (desk->BillsWaiting() > 0 || waiting);
-            if (stay || desk->BillsWaiting() >= 8 || (waiting && pile->IsStackEmpty())) {
+            if (stay || desk->BillsWaiting() >= 8 || (waiting && !shelvable)) {
                 m_AtDesk = desk;
                 return Inside(*desk);
             }
@@ -271,11 +276,11 @@ ModeProbe StandProbe(std::shared_ptr<StandStats> stats) {
             stats->zoneCount = w->ZoneCount();
             stats->served = w->CustomersServed();
             stats->coinsEarned = w->CoinsEarned();
-            if (const StandTileMap* yard = StandTileMap::Current()) {
-                const WorldMap::TileCount tiles = yard->Tiles();
-                stats->tilesUnlocked = tiles.unlocked;
-                stats->tileCount = tiles.total;
-            }
+            // A world without a map has no tiles (not the last map's).
+            const StandTileMap* yard = StandTileMap::Current();
+            const WorldMap::TileCount tiles = yard ? yard->Tiles() : WorldMap::TileCount{};
+            stats->tilesUnlocked = tiles.unlocked;
+            stats->tileCount = tiles.total;
         }
     };
     ModeProbe p;

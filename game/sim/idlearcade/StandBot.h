@@ -6,8 +6,9 @@
 //      else, on a tile-map world, the pay spot of a tile group likewise;
 //   2. a wanted upgrade it can afford (and that costs at most half the next
 //      zone): walk onto the upgrade spot, open the tab, tap BUY;
-//   3. bills on a desk, or a customer waiting there without a cashier: stand
-//      at the desk until it is clear;
+//   3. bills on a desk, or a customer waiting there without a cashier (and
+//      no boxes carried that a shelf has room for): stand at the desk until
+//      it is clear;
 //   4. carrying boxes: stand at their shelf until the pile is empty;
 //   5. else: stand at the popper whose shelf has the most room until the
 //      pile is full.

@@ -61,14 +61,22 @@ void MapTileUnlockTrigger::Step() {
             return;
         }
         m_CurrentPayload.RemainingCost -= 1;
-        m_CurrencyManager->ReduceCurrencyCountBy(Bindings::Currency::Coin, 1);
         Store();
         Show();
+        // The balance is on disk as soon as it changes: the remainder (and,
+        // at zero, the unlock with every item it opens) goes there first, so
+        // a crash between the two keeps the coin rather than losing it.
+        if (m_CurrentPayload.RemainingCost <= 0) {
+            m_ReduceCoins = false;
+            TriggerUnlock();
+        }
+        if (m_DBManager) m_DBManager->CommitDB();
+        m_CurrencyManager->ReduceCurrencyCountBy(Bindings::Currency::Coin, 1);
+        return;
     }
-    if (m_CurrentPayload.RemainingCost <= 0) {
-        m_ReduceCoins = false;
-        TriggerUnlock();
-    }
+    m_ReduceCoins = false;
+    TriggerUnlock();
+    if (m_DBManager) m_DBManager->CommitDB();
 }
 
 void MapTileUnlockTrigger::Store() {

@@ -9,11 +9,12 @@
 // Draining, one step a frame:
 //   - nothing left to pay (a zero price, say): unlock at once, no coin taken;
 //   - no coins: stop, and wait for the next StartUnlock;
-//   - else one coin off the balance (a relative reduction, never a set) and
-//     one off the price; at zero, stop and unlock.
-// The remaining price goes into the payload store's copy with each step, so
-// a save made while the player stands there (the app losing focus) keeps
-// what was paid; leaving stores it once more.
+//   - else one off the price; at zero, stop and unlock; then one coin off
+//     the balance (a relative reduction, never a set).
+// The remaining price (and, at zero, the unlocked items' states) is stored
+// and committed with each step, before the coin leaves the balance, which
+// is on disk at once: a crash never takes a coin the price did not get.
+// Leaving stores the remainder once more.
 #include <string>
 #include <string_view>
 

@@ -53,18 +53,22 @@ void ZoneManager::Init() {
 
 void ZoneManager::OnZoneStateChange(IZone& zone, std::optional<std::type_index> oldState, std::type_index newState) {
     const std::string key = ZoneKey(zone.UniqueZoneId, m_CurrentLevelNumber);
+    std::optional<IZone::States> entry;
     if (newState == std::type_index(typeid(IZoneUnlock))) {
-        m_Payload.ZoneStateDict[key] = IZone::States::AVAILABLE;
+        entry = IZone::States::AVAILABLE;
         m_AvailableZones.insert(&zone);
     } else if (newState == std::type_index(typeid(IZoneAvailableForUnlock)) && oldState &&
                *oldState == std::type_index(typeid(IZoneHidden))) {
-        m_Payload.ZoneStateDict[key] = IZone::States::AVAILABLE_FOR_UNLOCK;
+        entry = IZone::States::AVAILABLE_FOR_UNLOCK;
     }
-    StartRoutine(SaveSoon());
+    if (!entry) return;
+    auto [at, added] = m_Payload.ZoneStateDict.try_emplace(key, *entry);
+    if (!added && at->second == *entry) return;
+    at->second = *entry;
+    Store();
 }
 
-engine::Routine ZoneManager::SaveSoon() {
-    co_await engine::Wait(SAVE_DELAY);
+void ZoneManager::Store() {
     if (m_DBManager) m_DBManager->SetPayload(StoreKey(m_CurrentLevelNumber), m_Payload);
 }
 

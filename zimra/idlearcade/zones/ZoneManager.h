@@ -10,8 +10,10 @@
 //
 // Init (once, by the level builder, after the zones exist and are chained):
 // restore, collect the available zones, then OnZoneManagerInitialized on the
-// event bus with the manager (std::any holding ZoneManager*). Every state
-// change of a zone stores the whole record 0.1 s later.
+// event bus with the manager (std::any holding ZoneManager*). A state change
+// that changes the record stores it in the payload store's copy at once, so
+// the price tag that unlocked the zone commits the remainder, the zone and
+// the zones chained to it together (ZoneUnlockUI.h).
 #include <map>
 #include <set>
 #include <string>
@@ -39,7 +41,6 @@ class IGameController;
 class ZoneManager : public engine::Component {
 public:
     static constexpr std::string_view ZONEMANAGER_PAYLOAD_KEY_PREFIX = "ZONEMANAGER_PAYLOAD_KEY";
-    static constexpr float SAVE_DELAY = 0.1f;
 
     struct Payload {
         std::map<std::string, IZone::States> ZoneStateDict;
@@ -74,7 +75,7 @@ public:
 
 private:
     void OnZoneStateChange(IZone& zone, std::optional<std::type_index> oldState, std::type_index newState);
-    engine::Routine SaveSoon();
+    void Store();
 
     DBManager* m_DBManager = nullptr;
     Payload m_Payload;

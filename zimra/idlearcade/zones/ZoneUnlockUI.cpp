@@ -57,10 +57,15 @@ void ZoneUnlockUI::Update() {
     const int paid = std::min({m_CoinReductionValue, m_AvailableCoins, m_RemainingCoinValue});
     m_RemainingCoinValue -= paid;
     m_AvailableCoins -= paid;
+    // The balance is on disk as soon as it changes: the remainder (and, at
+    // zero, the unlock with it) goes there first, so a crash between the two
+    // keeps the step's coins rather than losing them.
     if (m_DBManager) m_DBManager->SetPayload(RemainderKey(m_Zone->UniqueZoneId, m_WorldNumber), m_RemainingCoinValue);
+    IZone& zone = *m_Zone;
+    if (m_RemainingCoinValue == 0) zone.MarkUnlock();  // the zone manager stores it
+    if (m_DBManager) m_DBManager->CommitDB();
     m_CurrencyManager->ReduceCurrencyCountBy(Bindings::Currency::Coin, paid);
     ShowRemainder();
-    if (m_RemainingCoinValue == 0) m_Zone->MarkUnlock();
 }
 
 void ZoneUnlockUI::ShowRemainder() {

@@ -8,7 +8,8 @@
 //                      coins at InteractionBegin)),
 //   each frame: paid = min(step, coins now, remainder); the balance goes down
 //   by paid (relatively: coins earned meanwhile are kept) and the remainder is
-//   saved after every step.
+//   saved and committed after every step, before the balance changes (at zero
+//   with the zone's unlock in the same commit).
 //
 // The remainder is saved under RemainderKey(zone id, world):
 // "ZONE_UNLOCK_UI_KEY_<id>_<world>", so a zone key reused in another world
