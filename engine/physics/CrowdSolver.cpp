@@ -528,8 +528,10 @@ void CrowdSolver::WarmStart() {
 // For a sphere the arm to a contact is along the normal, so angular velocity
 // moves the contact only sideways: w x (-r n) = r (n x w). The normal row is
 // then linear alone, and friction needs one cross product each way.
-void CrowdSolver::Solve() {
+float CrowdSolver::Solve() {
     SolverBody* bodies = m_Bodies.data();
+    // The largest velocity change a row made in this pass.
+    float change = 0;
     for (PairRow& c : m_PairRows) {
         SolverBody& A = bodies[c.a];
         SolverBody& B = bodies[c.b];
@@ -541,7 +543,8 @@ void CrowdSolver::Solve() {
             const float limit = c.mu * c.ln;
             const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
             const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
-            const Vector3 P = c.t1 * (l1 - c.lt1) + t2 * (l2 - c.lt2);
+            const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
+            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
             const Vector3 nxP = glm::cross(n, P);
@@ -549,6 +552,7 @@ void CrowdSolver::Solve() {
             A.w -= nxP * (c.ra * A.invInertia);
             B.v -= P * B.invMass;
             B.w -= nxP * (c.rb * B.invInertia);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * (A.invMass + B.invMass));
         }
         const float vn = glm::dot(A.v - B.v, n);
         const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
@@ -557,6 +561,7 @@ void CrowdSolver::Solve() {
         if (dl != 0) {
             A.v += n * (dl * A.invMass);
             B.v -= n * (dl * B.invMass);
+            change = std::max(change, std::fabs(dl) * (A.invMass + B.invMass));
         }
     }
     for (ObstacleRow& c : m_ObstacleRows) {
@@ -569,18 +574,24 @@ void CrowdSolver::Solve() {
             const float limit = c.mu * c.ln;
             const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
             const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
-            const Vector3 P = c.t1 * (l1 - c.lt1) + t2 * (l2 - c.lt2);
+            const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
+            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
             A.v += P * A.invMass;
             A.w -= glm::cross(n, P) * (c.ra * A.invInertia);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * A.invMass);
         }
         const float vn = glm::dot(A.v - c.otherVelocity, n);
         const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
-        if (dl != 0) A.v += n * (dl * A.invMass);
+        if (dl != 0) {
+            A.v += n * (dl * A.invMass);
+            change = std::max(change, std::fabs(dl) * A.invMass);
+        }
     }
+    return change;
 }
 
 void CrowdSolver::StoreVelocities() {
@@ -694,7 +705,17 @@ void CrowdSolver::Step(float dt, const Tuning& tuning, const std::vector<CrowdOb
     FindObstacleContacts(dt, tuning, obstacles);
     Prepare(dt, tuning);
     WarmStart();
-    for (int it = 0; it < std::max(1, tuning.iterations); ++it) Solve();
+    // Passes until no row changes a velocity by more than the tuning's
+    // converged speed (a pile at rest, warm started, needs few), at most
+    // the tuning's iterations.
+    const int passes = std::max(1, tuning.iterations);
+    m_LastPasses = passes;
+    for (int it = 0; it < passes; ++it)
+        if (Solve() < tuning.convergedSpeed && it + 1 >= tuning.minIterations) {
+            m_LastPasses = it + 1;
+            break;
+        }
+    m_Passes += m_LastPasses;
     StoreVelocities();
     Remember();
     Integrate(dt, tuning);

@@ -64,6 +64,10 @@ public:
 
     struct Tuning {
         int iterations = 10;
+        // The iterations stop early once no contact changes a velocity by
+        // more than this in a pass (m/s), after at least minIterations.
+        float convergedSpeed = 1e-3f;
+        int minIterations = 2;
         float baumgarte = 0.2f;
         float slopFraction = 0.02f;   // allowed penetration, of the radius
         float sleepLinear = 0.05f, sleepAngular = 0.1f, sleepTime = 2.0f;
@@ -87,6 +91,9 @@ public:
     // True when the last step reordered the members (their indices changed).
     bool Reordered() const { return m_Reordered; }
     int ContactCount() const { return int(m_Contacts.size()); }
+    // Solver passes of the last step and of every step so far.
+    int LastPasses() const { return m_LastPasses; }
+    int64_t Passes() const { return m_Passes; }
 
     // Member fields, one array each.
     std::vector<Vector3> position, velocity, angularVelocity, force, torque;
@@ -157,7 +164,7 @@ private:
                             float dist, uint32_t feature, float dt, const Tuning& tuning);
     void Prepare(float dt, const Tuning& tuning);
     void WarmStart();
-    void Solve();
+    float Solve();
     void StoreVelocities();
     void Remember();
     void Integrate(float dt, const Tuning& tuning);
@@ -185,6 +192,8 @@ private:
     std::vector<PairRow> m_PairRows;
     std::vector<ObstacleRow> m_ObstacleRows;
     std::vector<SolverBody> m_Bodies;
+    int m_LastPasses = 0;
+    int64_t m_Passes = 0;
     // Impulses of the last step by contact key, for warm starting.
     std::vector<uint64_t> m_PrevKeys;
     std::vector<Vector3> m_PrevImpulse;
