@@ -307,9 +307,21 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
                                         td.kind == ShapeDesc::CAPSULE);
     const btVector3 he = td.halfExtents;
     m_CrowdHits.clear();
-    m_Crowd.ForEachInBox(FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax), [&](int i) {
+    // One pass over the members' positions against the trigger's box, in
+    // member order: a level has a few triggers, most of them as wide as the
+    // pan, and the step has just moved every member (a grid would have to be
+    // built again first).
+    const Vector3 mn = FromBt(proxy->m_aabbMin), mx = FromBt(proxy->m_aabbMax);
+    const int count = m_Crowd.Count();
+    const Vector3* positions = m_Crowd.position.data();
+    const float* radii = m_Crowd.radius.data();
+    for (int i = 0; i < count; ++i) {
+        const Vector3& p = positions[i];
+        const float r = radii[i];
+        if (p.x + r < mn.x || p.x - r > mx.x || p.y + r < mn.y || p.y - r > mx.y || p.z + r < mn.z || p.z - r > mx.z)
+            continue;
         const int cs = m_Crowd.collider[size_t(i)];
-        if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) return;
+        if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) continue;
         if (simple) {
             const Vector3& p = m_Crowd.position[size_t(i)];
             const btVector3 c(p.x, p.y, p.z);
@@ -338,7 +350,7 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
             }
             }
             if (inside) m_CrowdHits.push_back(i);
-            return;
+            continue;
         }
         const ColliderEntry& c = m_Colliders[size_t(cs)];
         // A sphere's turn does not change what it overlaps.
@@ -347,7 +359,7 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
                                      : btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)]));
         ShapeRef cr{&c.dims, c.shape, pose, nullptr};
         if (Overlaps(tr, cr)) m_CrowdHits.push_back(i);
-    });
+    }
     // Marking waits on the pair table: ask for the pairs a few hits ahead.
     constexpr size_t AHEAD = 8;
     const size_t hits = m_CrowdHits.size();
