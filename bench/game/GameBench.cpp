@@ -249,6 +249,7 @@ struct FrameCost {
     double physicsMs = 0, bulletMs = 0, crowdMs = 0, triggersMs = 0, callbacksMs = 0;
     double syncMs = 0, writeBackMs = 0, contactsMs = 0;
     int bodies = 0, kinematic = 0, crowd = 0;
+    double crowdPasses = 0;  // solver passes per step
 };
 
 // Raw copies of the game's spheres, kept at the game's size and mass.
@@ -343,6 +344,7 @@ FrameCost MeasureFrames(int kernels, bool crowd) {
     out.bulletMs = (after.bulletMs - before.bulletMs) / n;
     out.crowdMs = (after.crowdMs - before.crowdMs) / n;
     out.crowdCpuMs = (after.crowdCpuMs - before.crowdCpuMs) / n;
+    out.crowdPasses = double(after.crowdPasses - before.crowdPasses) / n;
     out.gameCpuMean = Mean(gameCpu);
     out.rawCpuMean = Mean(stepsCpu);
     out.physicsMs = (after.syncMs + after.bulletMs + after.crowdMs + after.writeBackMs + after.triggersMs +
@@ -508,6 +510,7 @@ int main(int argc, char** argv) {
         Print("frame_cpu_ms_" + n, c.gameCpuMean, "ms");
         Print("frame_crowd_step_cpu_ms_" + n, c.crowdCpuMs, "ms");
         Print("frame_vs_crowd_step_cpu_" + n, c.crowdCpuMs > 0 ? c.gameCpuMean / c.crowdCpuMs : 0, "x", "%.2f");
+        Print("frame_crowd_solver_passes_" + n, c.crowdPasses, "count", "%.2f");
         Print("frame_physics_ms_" + n, c.physicsMs, "ms");
         Print("frame_physics_sync_ms_" + n, c.syncMs, "ms");
         Print("frame_physics_bullet_ms_" + n, c.bulletMs, "ms");

@@ -320,7 +320,11 @@ void Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> owned, s
     c->m_Order = order;
     c->m_ClassSeq = m_ClassSeq.emplace(type, uint32_t(m_ClassSeq.size() + 1)).first->second;
     c->m_Callbacks = callbacks;
-    go->m_ContactCallbacks |= callbacks & uint8_t(~(detail::HAS_FIXED_UPDATE | detail::HAS_UPDATE | detail::HAS_LATE_UPDATE));
+    const uint8_t contacts = go->m_ContactCallbacks | (callbacks & uint8_t(~(detail::HAS_FIXED_UPDATE | detail::HAS_UPDATE | detail::HAS_LATE_UPDATE)));
+    if (contacts != go->m_ContactCallbacks) {
+        go->m_ContactCallbacks = contacts;
+        ++m_ObjectSettings;
+    }
     go->m_Components.push_back(std::move(owned));
     if (callbacks & detail::HAS_FIXED_UPDATE) m_FixedUpdate.pending.push_back(c);
     if (callbacks & detail::HAS_UPDATE) m_Update.pending.push_back(c);
@@ -451,6 +455,7 @@ void Engine::Reparent(Transform* child, Transform* parent, bool worldPositionSta
         return;
     }
     GameObject* go = child->m_GameObject;
+    const uint64_t version = child->ChangeVersion();
     // Only a move that keeps the world placement needs it.
     Vector3 wp{0}, ws{1};
     Quaternion wr{1, 0, 0, 0};
@@ -464,6 +469,7 @@ void Engine::Reparent(Transform* child, Transform* parent, bool worldPositionSta
     else DetachFromScene(go);
 
     child->m_Parent = parent;
+    child->Rehung(version);
     if (parent) {
         parent->m_Children.push_back(child);
         if (go->m_Scene != parent->m_GameObject->m_Scene) SetSceneRecursive(go, parent->m_GameObject->m_Scene);

@@ -103,6 +103,11 @@ public:
         return nullptr;
     }
 
+    // Raised when an object's layer changes or it gains contact callbacks:
+    // systems that copy those per object (physics' crowd) re-read them then.
+    uint64_t ObjectSettingsVersion() const { return m_ObjectSettings; }
+    void ObjectSettingsChanged() { ++m_ObjectSettings; }
+
     size_t ObjectCount() const { return m_Objects.size(); }
     size_t RoutineCount() const { return m_Routines.size(); }
     TimeState& TimeData() { return m_Time; }
@@ -239,6 +244,7 @@ private:
 
     std::vector<RoutineEntry> m_Routines;
     uint64_t m_NextRoutineId = 1;
+    uint64_t m_ObjectSettings = 1;
     std::vector<InvokeEntry> m_Invokes;
 
     std::vector<Hook> m_Hooks[size_t(EngineSystem::Count)];

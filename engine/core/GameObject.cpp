@@ -22,7 +22,9 @@ void GameObject::SetActive(bool active) { Engine::Get().SetActive(this, active);
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
         throw std::out_of_range("layer " + std::to_string(layer) + " of \"" + GetPath() + "\" is outside 0..31");
+    if (layer == m_Layer) return;
     m_Layer = layer;
+    Engine::Get().ObjectSettingsChanged();
 }
 
 std::string GameObject::GetPath() const {

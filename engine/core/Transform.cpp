@@ -71,20 +71,20 @@ void Transform::DetachChildren() {
     for (Transform* c : children) c->SetParent(nullptr, true);
 }
 
-void Transform::MarkDirty() {
-    hasChanged = true;
-    // Every change bumps the versions of the subtree, also when it is dirty
-    // already: a system that synced at the old version must see the new one.
-    ++m_Version;
-    if (!m_Dirty) {
-        m_Dirty = true;
-        OnTransformChanged();
-    }
-    for (Transform* c : m_Children) c->MarkDirty();
+void Transform::Rehung(uint64_t before) {
+    const uint64_t above = m_Parent ? m_Parent->ChangeVersion() : 0;
+    m_Version = before + 1 - above;
+    m_Dirty = true;
 }
 
 void Transform::UpdateWorld() const {
-    if (!m_Dirty) return;
+    uint64_t parentVersion = 0;
+    if (m_Parent) {
+        parentVersion = m_Parent->ChangeVersion();
+        if (!m_Dirty && parentVersion == m_ParentVersion) return;
+    } else if (!m_Dirty) {
+        return;
+    }
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
                       glm::scale(glm::mat4(1.0f), m_LocalScale);
     if (m_Parent) {
@@ -95,6 +95,7 @@ void Transform::UpdateWorld() const {
         m_World = local;
         m_WorldRotation = m_LocalRotation;
     }
+    m_ParentVersion = parentVersion;
     m_Dirty = false;
 }
 

@@ -2,6 +2,13 @@
 // Transform: placement of a GameObject and its place in the hierarchy.
 // Local position / rotation / scale are stored; the world matrix is cached and
 // recomputed on demand after a change of the node or any ancestor.
+//
+// A change touches the node alone, never its subtree: physics moves thousands
+// of kernels a step, each with child visuals, and walking those children was
+// most of the cost of the move. A node's change version is the sum of its own
+// counter and its ancestors' (so any change up the chain raises it), and its
+// world matrix is stale when its own placement changed or its parent's
+// version is not the one it was built from.
 #include <string_view>
 #include <vector>
 
@@ -76,20 +83,26 @@ public:
     Vector3 TransformVector(const Vector3& local) const;
     Vector3 InverseTransformVector(const Vector3& world) const;
 
-    // Bumped on every change of the world placement of this node (its own or
-    // an ancestor's); systems compare it to skip syncing.
-    uint64_t ChangeVersion() const { return m_Version; }
-    // Set on any change; cleared by whoever consumes it.
-    bool hasChanged = true;
-
-protected:
-    // Called after the world placement changed (RectTransform relayouts).
-    virtual void OnTransformChanged() {}
+    // Raised by every change of the world placement of this node (its own or
+    // an ancestor's); systems compare it to skip syncing. Roots read one
+    // field; a child walks up its ancestors.
+    uint64_t ChangeVersion() const {
+        uint64_t v = m_Version;
+        for (const Transform* p = m_Parent; p; p = p->m_Parent) v += p->m_Version;
+        return v;
+    }
 
 private:
     friend class GameObject;
     friend class Engine;
-    void MarkDirty();
+    void MarkDirty() {
+        ++m_Version;
+        m_Dirty = true;
+    }
+    // After a move under another parent: the version goes on from `before`
+    // (the one under the old parent), so it still only grows. The counter
+    // wraps on purpose; the sum comes out right.
+    void Rehung(uint64_t before);
     void UpdateWorld() const;
     void RemoveChild(Transform* child);
 
@@ -99,8 +112,9 @@ private:
     std::vector<Transform*> m_Children;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
-    uint64_t m_Version = 1;
-    mutable bool m_Dirty = true;
+    uint64_t m_Version = 1;                // own changes (see ChangeVersion)
+    mutable bool m_Dirty = true;           // own placement changed since the world matrix was built
+    mutable uint64_t m_ParentVersion = 0;  // the parent's version the world matrix was built from
     Vector3 m_LocalScale{1, 1, 1};
     mutable Quaternion m_WorldRotation{1, 0, 0, 0};
     mutable Matrix4 m_World{1.0f};

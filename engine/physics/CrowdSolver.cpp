@@ -90,6 +90,7 @@ int CrowdSolver::Add(int bodySlot, const Vector3& p, const Quaternion& q) {
     layer.push_back(0);
     transform.push_back(nullptr);
     syncedVersion.push_back(0);
+    triggerHint.push_back({-1, -1});
     m_GridValid = false;
     return Count() - 1;
 }
@@ -103,7 +104,7 @@ int CrowdSolver::Remove(int i) {
     move(position), move(rotation), move(velocity), move(angularVelocity), move(force), move(torque);
     move(linearFactor), move(angularFactor), move(radius), move(invMass), move(invInertia), move(drag);
     move(angularDrag), move(friction), move(restitution), move(sleepTimer), move(group), move(mask), move(flags);
-    move(body), move(collider), move(layer), move(transform), move(syncedVersion);
+    move(body), move(collider), move(layer), move(transform), move(syncedVersion), move(triggerHint);
     m_GridValid = false;
     m_Touches.clear();
     return at < body.size() ? body[at] : -1;
@@ -195,7 +196,7 @@ void CrowdSolver::Reorder() {
     Permute(torque), Permute(linearFactor), Permute(angularFactor), Permute(radius), Permute(invMass);
     Permute(invInertia), Permute(drag), Permute(angularDrag), Permute(friction), Permute(restitution);
     Permute(sleepTimer), Permute(group), Permute(mask), Permute(flags), Permute(body), Permute(collider);
-    Permute(layer), Permute(transform), Permute(syncedVersion);
+    Permute(layer), Permute(transform), Permute(syncedVersion), Permute(triggerHint);
     m_GridValid = false;
     m_Reordered = true;
 }
@@ -252,7 +253,7 @@ void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
             ct.ra = ri;
             ct.rb = sphere.w;
             ct.mu = std::sqrt(friction[si] * friction[sj]);
-            ct.target = std::max(restitution[si], restitution[sj]);  // restitution until Prepare
+            ct.restitution = std::max(restitution[si], restitution[sj]);
             ct.key = ContactKey(body[si], body[sj] + 1, 0);
             m_Contacts.push_back(ct);
         };
@@ -303,7 +304,7 @@ void CrowdSolver::AddObstacleContact(int i, int o, const CrowdObstacle& ob, cons
     ct.ra = radius[si];
     ct.otherVelocity = surfaceV;
     ct.mu = std::sqrt(friction[si] * ob.friction);
-    ct.target = std::max(restitution[si], ob.restitution);
+    ct.restitution = std::max(restitution[si], ob.restitution);
     ct.key = ContactKey(body[si], -2 - ob.collider, feature);
     m_Contacts.push_back(ct);
 }
@@ -439,62 +440,85 @@ void CrowdSolver::FindObstacleContacts(float dt, const Tuning& tuning, const std
 
 void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
     const float invDt = 1.0f / dt;
-    for (Contact& c : m_Contacts) {
+    const size_t n = size_t(Count());
+    m_Bodies.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const bool asleep = flags[i] & ASLEEP;
+        m_Bodies[i] = {velocity[i], asleep ? 0.0f : invMass[i], angularVelocity[i], asleep ? 0.0f : invInertia[i]};
+    }
+    const size_t pairs = m_PairContacts;
+    m_PairRows.resize(pairs);
+    m_ObstacleRows.resize(m_Contacts.size() - pairs);
+    for (size_t k = 0; k < m_Contacts.size(); ++k) {
+        const Contact& c = m_Contacts[k];
         const size_t a = size_t(c.a);
-        const bool sleepA = flags[a] & ASLEEP;
-        c.invMa = sleepA ? 0 : invMass[a];
-        c.invIa = sleepA ? 0 : invInertia[a];
+        const SolverBody& A = m_Bodies[a];
+        const float invMa = A.invMass, invIa = A.invInertia;
+        float invMb = 0, invIb = 0;
         Vector3 va = velocity[a] + glm::cross(angularVelocity[a], -c.ra * c.normal);
         Vector3 vb = c.otherVelocity;
         if (c.b >= 0) {
             const size_t b = size_t(c.b);
-            const bool sleepB = flags[b] & ASLEEP;
-            c.invMb = sleepB ? 0 : invMass[b];
-            c.invIb = sleepB ? 0 : invInertia[b];
+            invMb = m_Bodies[b].invMass;
+            invIb = m_Bodies[b].invInertia;
             vb = velocity[b] + glm::cross(angularVelocity[b], c.rb * c.normal);
         }
-        float kn = c.invMa + c.invMb;
-        c.massN = kn > 0 ? 1.0f / kn : 0;
-        float kt = kn + c.invIa * c.ra * c.ra + c.invIb * c.rb * c.rb;
-        c.massT = kt > 0 ? 1.0f / kt : 0;
-        Tangents(c.normal, c.t1, c.t2);
+        float kn = invMa + invMb;
+        const float massN = kn > 0 ? 1.0f / kn : 0;
+        float kt = kn + invIa * c.ra * c.ra + invIb * c.rb * c.rb;
+        const float massT = kt > 0 ? 1.0f / kt : 0;
+        Vector3 t1, t2;
+        Tangents(c.normal, t1, t2);
         float vn = glm::dot(va - vb, c.normal);
-        float bounce = c.target;
+        float target;
         if (c.gap > 0) {
             // Speculative: close the gap this step, no faster.
-            c.target = -c.gap * invDt;
+            target = -c.gap * invDt;
         } else {
             float slop = tuning.slopFraction * std::min(c.ra, c.b >= 0 ? c.rb : c.ra);
             // Pushed apart by a share of the overlap each step, never faster
             // than MAX_CORRECTION: a squeezed member must not shoot out.
-            c.target = std::min(MAX_CORRECTION, tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt);
+            target = std::min(MAX_CORRECTION, tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt);
         }
-        if (bounce > 0 && vn < -1.0f) c.target = std::max(c.target, -bounce * vn);
-        c.ln = c.lt1 = c.lt2 = 0;
+        if (c.restitution > 0 && vn < -1.0f) target = std::max(target, -c.restitution * vn);
+        if (k < pairs)
+            m_PairRows[k] = {c.a, c.b, c.normal, t1, c.ra, c.rb, massN, massT, target, c.mu, 0, 0, 0};
+        else
+            m_ObstacleRows[k - pairs] = {c.a, c.normal, t1, c.otherVelocity, c.ra, massN, massT, target, c.mu, 0, 0, 0};
     }
 }
 
 void CrowdSolver::WarmStart() {
     if (m_PrevKeys.empty()) return;
-    for (Contact& c : m_Contacts) {
+    const size_t pairs = m_PairContacts;
+    for (size_t k = 0; k < m_Contacts.size(); ++k) {
+        const Contact& c = m_Contacts[k];
+        // Speculative contacts start cold: their gap may have opened.
+        if (c.gap > 0) continue;
         for (size_t h = KeyHash(c.key) & m_PrevMask;; h = (h + 1) & m_PrevMask) {
             int idx = m_PrevTable[h];
             if (idx < 0) break;
             if (m_PrevKeys[size_t(idx)] != c.key) continue;
             const Vector3& imp = m_PrevImpulse[size_t(idx)];
-            // Speculative contacts start cold: their gap may have opened.
-            if (c.gap > 0) break;
-            c.ln = imp.x * 0.9f;
-            c.lt1 = imp.y * 0.9f;
-            c.lt2 = imp.z * 0.9f;
-            Vector3 P = c.normal * c.ln + c.t1 * c.lt1 + c.t2 * c.lt2;
-            const size_t a = size_t(c.a);
-            velocity[a] += P * c.invMa;
-            angularVelocity[a] += glm::cross(-c.ra * c.normal, P) * c.invIa;
-            if (c.b >= 0) {
-                const size_t b = size_t(c.b);
-                velocity[b] -= P * c.invMb;
-                angularVelocity[b] -= glm::cross(c.rb * c.normal, P) * c.invIb;
+            const float ln = imp.x * 0.9f, lt1 = imp.y * 0.9f, lt2 = imp.z * 0.9f;
+            SolverBody& A = m_Bodies[size_t(c.a)];
+            if (k < pairs) {
+                PairRow& r = m_PairRows[k];
+                r.ln = ln, r.lt1 = lt1, r.lt2 = lt2;
+                const Vector3 t2 = glm::cross(r.normal, r.t1);
+                const Vector3 P = r.normal * ln + r.t1 * lt1 + t2 * lt2;
+                SolverBody& B = m_Bodies[size_t(r.b)];
+                A.v += P * A.invMass;
+                A.w += glm::cross(-r.ra * r.normal, P) * A.invInertia;
+                B.v -= P * B.invMass;
+                B.w -= glm::cross(r.rb * r.normal, P) * B.invInertia;
+            } else {
+                ObstacleRow& r = m_ObstacleRows[k - pairs];
+                r.ln = ln, r.lt1 = lt1, r.lt2 = lt2;
+                const Vector3 t2 = glm::cross(r.normal, r.t1);
+                const Vector3 P = r.normal * ln + r.t1 * lt1 + t2 * lt2;
+                A.v += P * A.invMass;
+                A.w += glm::cross(-r.ra * r.normal, P) * A.invInertia;
             }
             break;
         }
@@ -504,54 +528,98 @@ void CrowdSolver::WarmStart() {
 // For a sphere the arm to a contact is along the normal, so angular velocity
 // moves the contact only sideways: w x (-r n) = r (n x w). The normal row is
 // then linear alone, and friction needs one cross product each way.
-void CrowdSolver::Solve() {
-    for (Contact& c : m_Contacts) {
-        const size_t a = size_t(c.a);
-        const bool pair = c.b >= 0;
-        const size_t b = size_t(pair ? c.b : 0);
+float CrowdSolver::Solve() {
+    SolverBody* bodies = m_Bodies.data();
+    // The largest velocity change a row made in this pass.
+    float change = 0;
+    for (PairRow& c : m_PairRows) {
+        SolverBody& A = bodies[c.a];
+        SolverBody& B = bodies[c.b];
         const Vector3 n = c.normal;
         if (c.mu > 0 && c.ln > 0) {
-            Vector3 spin = c.ra * angularVelocity[a];
-            Vector3 dv = velocity[a] - (pair ? velocity[b] : c.otherVelocity);
-            if (pair) spin += c.rb * angularVelocity[b];
-            const Vector3 vr = dv + glm::cross(n, spin);
+            const Vector3 spin = c.ra * A.w + c.rb * B.w;
+            const Vector3 vr = (A.v - B.v) + glm::cross(n, spin);
+            const Vector3 t2 = glm::cross(n, c.t1);
             const float limit = c.mu * c.ln;
             const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
-            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, c.t2), -limit, limit);
-            const Vector3 P = c.t1 * (l1 - c.lt1) + c.t2 * (l2 - c.lt2);
+            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
+            const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
+            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
             const Vector3 nxP = glm::cross(n, P);
-            velocity[a] += P * c.invMa;
-            angularVelocity[a] -= nxP * (c.ra * c.invIa);
-            if (pair) {
-                velocity[b] -= P * c.invMb;
-                angularVelocity[b] -= nxP * (c.rb * c.invIb);
-            }
+            A.v += P * A.invMass;
+            A.w -= nxP * (c.ra * A.invInertia);
+            B.v -= P * B.invMass;
+            B.w -= nxP * (c.rb * B.invInertia);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * (A.invMass + B.invMass));
         }
-        const float vn = glm::dot(velocity[a] - (pair ? velocity[b] : c.otherVelocity), n);
+        const float vn = glm::dot(A.v - B.v, n);
         const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
         if (dl != 0) {
-            velocity[a] += n * (dl * c.invMa);
-            if (pair) velocity[b] -= n * (dl * c.invMb);
+            A.v += n * (dl * A.invMass);
+            B.v -= n * (dl * B.invMass);
+            change = std::max(change, std::fabs(dl) * (A.invMass + B.invMass));
         }
+    }
+    for (ObstacleRow& c : m_ObstacleRows) {
+        SolverBody& A = bodies[c.a];
+        const Vector3 n = c.normal;
+        if (c.mu > 0 && c.ln > 0) {
+            const Vector3 spin = c.ra * A.w;
+            const Vector3 vr = (A.v - c.otherVelocity) + glm::cross(n, spin);
+            const Vector3 t2 = glm::cross(n, c.t1);
+            const float limit = c.mu * c.ln;
+            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
+            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
+            const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
+            const Vector3 P = c.t1 * d1 + t2 * d2;
+            c.lt1 = l1;
+            c.lt2 = l2;
+            A.v += P * A.invMass;
+            A.w -= glm::cross(n, P) * (c.ra * A.invInertia);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * A.invMass);
+        }
+        const float vn = glm::dot(A.v - c.otherVelocity, n);
+        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float dl = ln - c.ln;
+        c.ln = ln;
+        if (dl != 0) {
+            A.v += n * (dl * A.invMass);
+            change = std::max(change, std::fabs(dl) * A.invMass);
+        }
+    }
+    return change;
+}
+
+void CrowdSolver::StoreVelocities() {
+    const size_t n = m_Bodies.size();
+    for (size_t i = 0; i < n; ++i) {
+        velocity[i] = m_Bodies[i].v;
+        angularVelocity[i] = m_Bodies[i].w;
     }
 }
 
 void CrowdSolver::Remember() {
     const size_t n = m_Contacts.size();
+    const size_t pairs = m_PairContacts;
     m_PrevKeys.resize(n);
     m_PrevImpulse.resize(n);
     size_t table = NextPow2(std::max<size_t>(64, 2 * n));
     m_PrevMask = table - 1;
     m_PrevTable.assign(table, -1);
     for (size_t k = 0; k < n; ++k) {
-        const Contact& c = m_Contacts[k];
-        m_PrevKeys[k] = c.key;
-        m_PrevImpulse[k] = {c.ln, c.lt1, c.lt2};
-        size_t h = KeyHash(c.key) & m_PrevMask;
+        m_PrevKeys[k] = m_Contacts[k].key;
+        if (k < pairs) {
+            const PairRow& r = m_PairRows[k];
+            m_PrevImpulse[k] = {r.ln, r.lt1, r.lt2};
+        } else {
+            const ObstacleRow& r = m_ObstacleRows[k - pairs];
+            m_PrevImpulse[k] = {r.ln, r.lt1, r.lt2};
+        }
+        size_t h = KeyHash(m_Contacts[k].key) & m_PrevMask;
         while (m_PrevTable[h] >= 0) h = (h + 1) & m_PrevMask;
         m_PrevTable[h] = int(k);
     }
@@ -633,10 +701,22 @@ void CrowdSolver::Step(float dt, const Tuning& tuning, const std::vector<CrowdOb
     }
     BuildGrid();
     FindPairs(dt, tuning);
+    m_PairContacts = m_Contacts.size();
     FindObstacleContacts(dt, tuning, obstacles);
     Prepare(dt, tuning);
     WarmStart();
-    for (int it = 0; it < std::max(1, tuning.iterations); ++it) Solve();
+    // Passes until no row changes a velocity by more than the tuning's
+    // converged speed (a pile at rest, warm started, needs few), at most
+    // the tuning's iterations.
+    const int passes = std::max(1, tuning.iterations);
+    m_LastPasses = passes;
+    for (int it = 0; it < passes; ++it)
+        if (Solve() < tuning.convergedSpeed && it + 1 >= tuning.minIterations) {
+            m_LastPasses = it + 1;
+            break;
+        }
+    m_Passes += m_LastPasses;
+    StoreVelocities();
     Remember();
     Integrate(dt, tuning);
     if (collectTouches) Collect(obstacles);

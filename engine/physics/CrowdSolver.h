@@ -11,6 +11,7 @@
 // Members live in arrays (one per field); removal moves the last member into
 // the hole. Every buffer grows when needed and never shrinks, so a steady
 // crowd steps without allocating.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,10 @@ public:
 
     struct Tuning {
         int iterations = 10;
+        // The iterations stop early once no contact changes a velocity by
+        // more than this in a pass (m/s), after at least minIterations.
+        float convergedSpeed = 1e-3f;
+        int minIterations = 2;
         float baumgarte = 0.2f;
         float slopFraction = 0.02f;   // allowed penetration, of the radius
         float sleepLinear = 0.05f, sleepAngular = 0.1f, sleepTime = 2.0f;
@@ -86,6 +91,9 @@ public:
     // True when the last step reordered the members (their indices changed).
     bool Reordered() const { return m_Reordered; }
     int ContactCount() const { return int(m_Contacts.size()); }
+    // Solver passes of the last step and of every step so far.
+    int LastPasses() const { return m_LastPasses; }
+    int64_t Passes() const { return m_Passes; }
 
     // Member fields, one array each.
     std::vector<Vector3> position, velocity, angularVelocity, force, torque;
@@ -99,21 +107,47 @@ public:
     std::vector<int> layer;
     std::vector<Transform*> transform;
     std::vector<uint64_t> syncedVersion;
+    // Recent trigger pairs of its collider (the world's pair indices, checked
+    // by key): a member stays in the same one or two triggers for many steps.
+    std::vector<std::array<int, 2>> triggerHint;
 
 private:
+    // A contact as found: what the step's reports and warm starting need.
     struct Contact {
         int a = -1, b = -1, obstacle = -1;  // a member; b a member or -1
         Vector3 normal{0};                   // towards a
-        Vector3 t1{0}, t2{0};
         Vector3 otherVelocity{0};            // obstacle's surface velocity at the contact
         float gap = 0;                       // negative while penetrating
         float ra = 0, rb = 0;
-        float invMa = 0, invMb = 0, invIa = 0, invIb = 0;
-        float massN = 0, massT = 0;
-        float target = 0;                    // wanted normal velocity
         float mu = 0;
-        float ln = 0, lt1 = 0, lt2 = 0;
+        float restitution = 0;
         uint64_t key = 0;
+    };
+    // What the iterations read and write, packed: ten passes over thousands
+    // of these must stay in the cache. Pair rows come first, then the rows
+    // against obstacles, in the order of m_Contacts.
+    struct PairRow {
+        int a, b;
+        Vector3 normal, t1;  // t2 = normal x t1
+        float ra, rb;
+        float massN, massT, target, mu;
+        float ln, lt1, lt2;
+    };
+    struct ObstacleRow {
+        int a;
+        Vector3 normal, t1;
+        Vector3 otherVelocity;
+        float ra;
+        float massN, massT, target, mu;
+        float ln, lt1, lt2;
+    };
+    // Velocities with the inverse mass and inertia (zero while asleep), one
+    // line per member for the iterations.
+    struct alignas(16) SolverBody {
+        Vector3 v;
+        float invMass;
+        Vector3 w;
+        float invInertia;
     };
     struct Cell {
         int x, y, z;
@@ -130,7 +164,8 @@ private:
                             float dist, uint32_t feature, float dt, const Tuning& tuning);
     void Prepare(float dt, const Tuning& tuning);
     void WarmStart();
-    void Solve();
+    float Solve();
+    void StoreVelocities();
     void Remember();
     void Integrate(float dt, const Tuning& tuning);
     void Collect(const std::vector<CrowdObstacle>& obstacles);
@@ -153,6 +188,12 @@ private:
     std::vector<std::byte> m_PermuteScratch;
 
     std::vector<Contact> m_Contacts;
+    size_t m_PairContacts = 0;  // m_Contacts begins with the pairs
+    std::vector<PairRow> m_PairRows;
+    std::vector<ObstacleRow> m_ObstacleRows;
+    std::vector<SolverBody> m_Bodies;
+    int m_LastPasses = 0;
+    int64_t m_Passes = 0;
     // Impulses of the last step by contact key, for warm starting.
     std::vector<uint64_t> m_PrevKeys;
     std::vector<Vector3> m_PrevImpulse;

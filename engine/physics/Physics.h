@@ -28,6 +28,7 @@
 //
 // Queries see the world as of the last step, plus colliders added since;
 // SyncTransforms() brings code-moved transforms in first.
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
@@ -108,6 +109,7 @@ public:
         double crowdCpuMs = 0;  // the same in thread CPU time
         int steps = 0;
         int crowdMembers = 0, crowdContacts = 0;
+        int64_t crowdPasses = 0;  // solver passes over the crowd's contacts, all steps
     };
     static Stats GetStats();
 };

@@ -3,6 +3,8 @@
 // reports and queries like every other body.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -64,6 +66,7 @@ void PhysicsWorld::AddCrowdBody(Rigidbody* rb, int slot) {
     BodyEntry& b = m_Bodies[size_t(slot)];
     Transform* t = b.transform;
     b.crowd = m_Crowd.Add(slot, t->Position(), t->Rotation());
+    m_CrowdJoined = true;  // its layer and listeners are read at the next step
     b.syncedVersion = Consume(t);
     const size_t i = size_t(b.crowd);
     m_Crowd.transform[i] = t;
@@ -150,13 +153,23 @@ void PhysicsWorld::CrowdFlagChanged(Rigidbody* rb) {
     if (WantsCrowd(rb, nullptr) != (CrowdIndex(rb) >= 0)) Migrate(rb, true);
 }
 
-// Transforms moved by code, queued moves, layers and listeners, read once a step.
+// Transforms moved by code, queued moves, layers and listeners, read once a
+// step; layers and listeners only after some object's changed.
 void PhysicsWorld::SyncCrowd(float, bool stepping) {
     const int n = m_Crowd.Count();
+    const uint64_t settings = m_Engine.ObjectSettingsVersion();
+    const bool reread = stepping && (settings != m_CrowdSettingsVersion || m_CrowdJoined);
+    if (stepping) {
+        m_CrowdSettingsVersion = settings;
+        m_CrowdJoined = false;
+    }
+    // Transforms lie all over the heap: ask for the ones a few places ahead.
+    constexpr int AHEAD = 8;
     for (int k = 0; k < n; ++k) {
         const size_t i = size_t(k);
+        if (k + AHEAD < n) __builtin_prefetch(m_Crowd.transform[i + AHEAD]);
         Transform* t = m_Crowd.transform[i];
-        if (stepping) {
+        if (reread) {
             GameObject* go = t->GetGameObject();
             int layer = go->GetLayer() & 31;
             if (layer != m_Crowd.layer[i]) {
@@ -284,18 +297,93 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
     const ColliderEntry& t = m_Colliders[size_t(ts)];
     const btBroadphaseProxy* proxy = t.object->getBroadphaseHandle();
     const uint32_t tmask = m_LayerMatrix[size_t(t.collider->GetGameObject()->GetLayer() & 31)];
-    ShapeRef tr{&t.dims, t.shape, t.object->getWorldTransform(), t.object.get()};
-    m_Crowd.ForEachInBox(FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax), [&](int i) {
+    const btTransform& tpose = t.object->getWorldTransform();
+    ShapeRef tr{&t.dims, t.shape, tpose, t.object.get()};
+    // Members are spheres on their body's centre, with the radius in the
+    // crowd's arrays: against a box, sphere or capsule trigger the exact test
+    // runs on those arrays alone (the same test as Overlaps).
+    const ShapeDims& td = t.dims;
+    const bool simple = !td.concave && (td.kind == ShapeDesc::BOX || td.kind == ShapeDesc::SPHERE ||
+                                        td.kind == ShapeDesc::CAPSULE);
+    const btVector3 he = td.halfExtents;
+    m_CrowdHits.clear();
+    // One pass over the members' positions against the trigger's box, in
+    // member order: a level has a few triggers, most of them as wide as the
+    // pan, and the step has just moved every member (a grid would have to be
+    // built again first).
+    const Vector3 mn = FromBt(proxy->m_aabbMin), mx = FromBt(proxy->m_aabbMax);
+    const int count = m_Crowd.Count();
+    const Vector3* positions = m_Crowd.position.data();
+    const float* radii = m_Crowd.radius.data();
+    for (int i = 0; i < count; ++i) {
+        const Vector3& p = positions[i];
+        const float r = radii[i];
+        if (p.x + r < mn.x || p.x - r > mx.x || p.y + r < mn.y || p.y - r > mx.y || p.z + r < mn.z || p.z - r > mx.z)
+            continue;
         const int cs = m_Crowd.collider[size_t(i)];
-        if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) return;
+        if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) continue;
+        if (simple) {
+            const Vector3& p = m_Crowd.position[size_t(i)];
+            const btVector3 c(p.x, p.y, p.z);
+            const float r = m_Crowd.radius[size_t(i)];
+            bool inside = false;
+            switch (td.kind) {
+            case ShapeDesc::SPHERE: {
+                float rr = r + td.radius;
+                inside = (c - tpose.getOrigin()).length2() <= rr * rr;
+                break;
+            }
+            case ShapeDesc::BOX: {
+                btVector3 local = tpose.invXform(c);
+                btVector3 q(std::clamp(local.x(), -he.x(), he.x()), std::clamp(local.y(), -he.y(), he.y()),
+                            std::clamp(local.z(), -he.z(), he.z()));
+                inside = (local - q).length2() <= r * r;
+                break;
+            }
+            default: {
+                btVector3 local = tpose.invXform(c);
+                btVector3 q(0, 0, 0);
+                q[td.axis] = std::clamp(local[td.axis], -td.halfHeight, td.halfHeight);
+                float rr = r + td.radius;
+                inside = (local - q).length2() <= rr * rr;
+                break;
+            }
+            }
+            if (inside) m_CrowdHits.push_back(i);
+            continue;
+        }
         const ColliderEntry& c = m_Colliders[size_t(cs)];
         // A sphere's turn does not change what it overlaps.
         const btTransform pose = c.dims.kind == ShapeDesc::SPHERE
                                      ? btTransform(btMatrix3x3::getIdentity(), ToBt(m_Crowd.position[size_t(i)]))
                                      : btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)]));
         ShapeRef cr{&c.dims, c.shape, pose, nullptr};
-        if (Overlaps(tr, cr)) MarkTriggerHit(ts, cs);
-    });
+        if (Overlaps(tr, cr)) m_CrowdHits.push_back(i);
+    }
+    // Marking waits on the pair table: ask for the pairs a few hits ahead.
+    constexpr size_t AHEAD = 8;
+    const size_t hits = m_CrowdHits.size();
+    for (size_t k = 0; k < hits; ++k) {
+        if (k + AHEAD < hits)
+            if (size_t h = size_t(m_Crowd.triggerHint[size_t(m_CrowdHits[k + AHEAD])][0]); h < m_PairTable.Size())
+                __builtin_prefetch(&m_PairTable.Pairs()[h]);
+        MarkCrowdTriggerHit(ts, m_CrowdHits[k]);
+    }
+}
+
+void PhysicsWorld::MarkCrowdTriggerHit(int ts, int member) {
+    const int single = m_Crowd.collider[size_t(member)];
+    std::array<int, 2>& hint = m_Crowd.triggerHint[size_t(member)];
+    const uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
+    auto& pairs = m_PairTable.Pairs();
+    for (int h : hint)
+        if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
+            pairs[size_t(h)].stamp = m_Stamp;
+            return;
+        }
+    const int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
+    hint[1] = hint[0];
+    hint[0] = idx;
 }
 
 void PhysicsWorld::ReportCrowdTouches() {

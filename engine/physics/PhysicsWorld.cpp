@@ -237,6 +237,7 @@ Physics::Stats PhysicsWorld::GetStats() const {
     s.bodies = int(m_DenseBodies.size()) + m_Crowd.Count();
     s.crowdMembers = m_Crowd.Count();
     s.crowdContacts = m_Crowd.ContactCount();
+    s.crowdPasses = m_Crowd.Passes();
     s.colliders = int(m_Colliders.size() - m_FreeColliders.size());
     s.triggers = int(m_Triggers.size());
     s.manifolds = m_Dispatcher->getNumManifolds();

@@ -222,6 +222,7 @@ private:
                       int onlySlot);
     int OverlapCrowd(const Vector3& center, float radius, uint32_t mask, std::vector<Collider*>* out, bool stopAtFirst);
     void MarkTriggerHit(int ts, int single);
+    void MarkCrowdTriggerHit(int ts, int member);
     uint8_t ListenersOf(uint32_t slot) const;
     CrowdSolver::Tuning CrowdTuning() const;
     void DetectTriggers();
@@ -268,6 +269,9 @@ private:
     std::vector<ContactEvent> m_Events[5];
     std::vector<const btCollisionObject*> m_Candidates, m_QueryCandidates;
     std::vector<int> m_CandidateSlots, m_QuerySlots;
+    std::vector<int> m_CrowdHits;  // members inside the trigger under test
+    uint64_t m_CrowdSettingsVersion = 0;  // the engine's object settings the crowd last read
+    bool m_CrowdJoined = false;           // members joined since
     bool m_Delivering = false;
     std::vector<QueuedExit> m_QueuedExits, m_DeliveringExits;
 

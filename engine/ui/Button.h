@@ -1,6 +1,7 @@
 #pragma once
 // Button: raises OnClick (at once, in listener order) when a press and a
-// release land on it while it is interactable.
+// release land on it while it is interactable, then the UI system's
+// ButtonClicks.
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 

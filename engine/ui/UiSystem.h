@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
@@ -33,6 +34,7 @@ class Image;
 
 namespace engine::ui {
 
+class Button;
 class Canvas;
 class Font;
 class Graphic;
@@ -95,6 +97,10 @@ public:
     void FeedText(std::string_view utf8);
     // True while an input field wants typed text (start the on-screen keyboard).
     bool WantsTextInput() const { return FocusedInputField() != nullptr; }
+
+    // Every button's click, after the button's own listeners (a click sound
+    // for all buttons, with no need to find them).
+    Event<Button&>& ButtonClicks() { return m_ButtonClicks; }
 
     float DragThreshold() const { return m_DragThreshold; }
     void SetDragThreshold(float units) { m_DragThreshold = units; }
@@ -171,6 +177,7 @@ private:
     Ref<InputField> m_Focused;
     float m_DragThreshold = DEFAULT_DRAG_THRESHOLD;
     ScreenRayFn m_ScreenRay;
+    Event<Button&> m_ButtonClicks;
 
     std::shared_ptr<Font> m_DefaultFont, m_BoldFont;
     std::shared_ptr<const engine::Image> m_Circle;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "zimra/sdk/SoundManager.h"
 #include "zimra/sdk/ZimraSDK.h"
 
@@ -73,20 +73,13 @@ void GameSounds::Update() {
     m_WasSplashing = splashing;
 }
 
-void ButtonTaps::Update() {
-    if (Time::realtimeSinceStartup() < m_NextScan) return;
-    m_NextScan = Time::realtimeSinceStartup() + SCAN_SECONDS;
-    Scan();
+void ButtonTaps::OnEnable() {
+    m_Listener = ui::UiSystem::Get().ButtonClicks().Add([](ui::Button&) { Sfx::Play(Bindings::Sounds::ButtonTap); });
 }
 
-void ButtonTaps::Scan() {
-    std::erase_if(m_Hooked, [](const Ref<Component>& c) { return !c; });
-    for (ui::Button* button : FindObjectsOfType<ui::Button>(true)) {
-        if (std::any_of(m_Hooked.begin(), m_Hooked.end(), [button](const Ref<Component>& c) { return c.Get() == button; }))
-            continue;
-        button->OnClick().Add([] { Sfx::Play(Bindings::Sounds::ButtonTap); });
-        m_Hooked.emplace_back(button);
-    }
+void ButtonTaps::OnDisable() {
+    if (auto* system = ui::UiSystem::Find(); system && m_Listener) system->ButtonClicks().Remove(m_Listener);
+    m_Listener = 0;
 }
 
 } // namespace Popcorn

@@ -68,19 +68,15 @@ private:
 
 namespace Popcorn {
 
-// Every button of the loaded scenes clicks: twice a second (real time) it
-// hooks the tap sound onto buttons it has not seen yet. Lives beside the
-// persistent sound manager.
+// Every button of the loaded scenes clicks: it listens to the UI system's
+// clicks of all buttons. Lives beside the persistent sound manager.
 class ButtonTaps : public engine::Component {
 public:
-    static constexpr float SCAN_SECONDS = 0.5f;
-    void Update() override;
-    // Hooks the buttons now (tests, and right after a scene is built).
-    void Scan();
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    std::vector<engine::Ref<engine::Component>> m_Hooked;
-    float m_NextScan = 0;
+    int m_Listener = 0;
 };
 
 } // namespace Popcorn
