@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Recorder.h"
 
 using namespace engine;
@@ -56,6 +58,35 @@ TEST_F(Transforms, WorldPlacementThroughParentsAndSetParentModes) {
     parent->GetTransform()->Translate({0, -1, 0}, Space::World);
     ExpectNear(child->GetTransform()->Position(), {12, 1, 0});
     ExpectNear(parent->GetTransform()->InverseTransformPoint({12, 1, 0}), {0, 0, 1});
+}
+
+// A move touches the node alone; what lies under it sees the move through
+// its ancestors: versions keep rising (also across a move to a parent that
+// changed less often) and world placements follow a grandparent.
+TEST_F(Transforms, VersionsAndWorldPlacementsFollowAncestorsAndNewParents) {
+    Transform* busy = GameObject::Create("Busy")->GetTransform();
+    Transform* calm = GameObject::Create("Calm")->GetTransform();
+    Transform* mid = GameObject::Create("Mid", busy)->GetTransform();
+    Transform* leaf = GameObject::Create("Leaf", mid)->GetTransform();
+    leaf->SetLocalPosition({0, 0, 1});
+    for (int i = 0; i < 50; ++i) busy->SetPosition({float(i), 0, 0});
+    ExpectNear(leaf->Position(), {49, 0, 1});
+    busy->SetPosition({5, 0, 0});  // the grandparent moves after the leaf's matrix was built
+    ExpectNear(leaf->Position(), {5, 0, 1});
+    ExpectNear(Vector3(leaf->LocalToWorldMatrix()[3]), {5, 0, 1});
+
+    std::vector<uint64_t> seen{leaf->ChangeVersion(), mid->ChangeVersion()};
+    mid->SetParent(calm, false);  // under a parent with a far lower version
+    EXPECT_GT(mid->ChangeVersion(), seen[1]);
+    EXPECT_GT(leaf->ChangeVersion(), seen[0]);
+    ExpectNear(leaf->Position(), {0, 0, 1});
+    seen = {leaf->ChangeVersion(), mid->ChangeVersion()};
+    calm->SetPosition({0, 3, 0});
+    EXPECT_GT(leaf->ChangeVersion(), seen[0]);
+    ExpectNear(leaf->Position(), {0, 3, 1});
+    mid->SetParent(nullptr, true);
+    EXPECT_GT(leaf->ChangeVersion(), seen[0] + 1);
+    ExpectNear(leaf->Position(), {0, 3, 1});
 }
 
 TEST_F(Transforms, ChildOrderLookAtAndReparentingRules) {
