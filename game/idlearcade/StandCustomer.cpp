@@ -173,6 +173,19 @@ void StandCustomerManager::OnDestroy() {
     // Only live ones: at shutdown the pool may have gone first.
     for (StandCustomer* customer : engine::FindObjectsOfType<StandCustomer>(true))
         if (ActiveCustomers().contains(customer)) Recycle(*customer);
+    // The boxes and bills still out (on their way between stacks, carried,
+    // piled) go back too: those moving in world space hang off no scene
+    // object, so nothing else would take them out of the next world.
+    ZimraSDK* sdk = ZimraSDK::RecordedInstance();
+    GlobalPoolManager* pools = sdk ? sdk->GetManager<GlobalPoolManager>() : nullptr;
+    if (!pools) return;
+    for (Item* item : engine::FindObjectsOfType<Item>()) {
+        try {
+            ReturnItem(*pools, *item);
+        } catch (const MissingItemPool&) {
+            // Not one of the pools' kinds: it goes with its scene.
+        }
+    }
 }
 
 } // namespace Popcorn::IdleArcade

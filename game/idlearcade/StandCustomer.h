@@ -106,7 +106,8 @@ public:
     void Recycle(StandCustomer& customer);
     // The stand goes (a finished world reloads the scene): the customers it
     // let in go back to their pool, which outlives the scene; left out, they
-    // would walk on in the next world, in its customers' way, for good.
+    // would walk on in the next world, in its customers' way, for good; so
+    // do the items still out.
     void OnDestroy() override;
 
 private:

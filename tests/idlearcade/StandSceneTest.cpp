@@ -144,6 +144,14 @@ TEST_F(StandScene, FinishingAWorldSavesItAndTheNextRunGoesOnInWorldTwo) {
         const auto& visiting = StandWorld::Current()->m_Customers->ActiveCustomers();
         for (StandCustomer* c : engine::FindObjectsOfType<StandCustomer>())
             EXPECT_TRUE(visiting.contains(c)) << "a customer of world 1 walks on in world 2";
+        // Nor do its boxes and bills: every item about is in world 2's scene.
+        int left = 0;
+        for (Item* item : engine::FindObjectsOfType<Item>()) {
+            if (item->GetGameObject()->GetScene() == engine::SceneManager::GetActiveScene()) continue;
+            if (++left <= 3) ADD_FAILURE() << "an item of world 1 left in world 2: " << item->GetGameObject()->GetName()
+                                            << " under " << item->GetTransform()->Root()->GetGameObject()->GetName();
+        }
+        EXPECT_EQ(left, 0);
     }
     auto s = Open();
     StandWorld* world = StandWorld::Current();
