@@ -9,18 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Core.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PlatformSettings.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/host/WindowApp.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/Scenes.h"
 #include "game/popcorn/AutoplayInput.h"
 #include "game/popcorn/CornMaster.h"
-#include "zimra/sdk/SdkPlatform.h"
+#include "support/ToolWindow.h"
 #include "zimra/sdk/ZimraSDK.h"
 #include "zimra/ui/LeaderBoardManager.h"
 
@@ -28,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
+constexpr float STEP = testsupport::ToolWindow::STEP;
 
 Vector2 CentreOf(const char* name) {
     GameObject* go = GameObject::Find(name);
@@ -81,25 +73,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string scene = argv[1];
-    DataFolder::Set(argv[3]);
-    Engine engine;
+    testsupport::ToolWindow window(argv[3]);
     Random::InitState(3);
-    WindowOptions options;
-    options.width = 720;
-    options.height = 1280;
-    WindowApp app(engine, options);
-    std::string why;
-    if (!app.Open(why)) {
-        std::fprintf(stderr, "uiextras_shots: no window: %s\n", why.c_str());
-        return 3;
-    }
-    PlatformSettings settings;
-    settings.audio = "none";
-    Zimra::Tech::SdkPlatform::Install(settings);
-    Assets::SetRoot(POPCORN_ASSET_DIR);
-    Popcorn::Content::RegisterGame();
+    if (!window.Open("uiextras_shots")) return 3;
     SceneManager::LoadScene(Popcorn::Content::GAME_SCENE);
-    Shooter s{engine, app};
+    Shooter s{window.GetEngine(), window.App()};
     try {
         s.Drawn(30);
         if (scene == "tutorial") {
@@ -140,6 +118,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uiextras_shots: %s\n", e.what());
         return 1;
     }
-    engine.SendApplicationQuit();
+    window.Quit();
     return 0;
 }

@@ -4,31 +4,21 @@
 // 7 and 8, next to the start) is paid; van: the delivery van stopped at the
 // loading bay while the sacks come off.
 #include <cstdio>
-#include <functional>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Core.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PlatformSettings.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/host/WindowApp.h"
 #include "game/content/SceneList.h"
-#include "game/content/Scenes.h"
 #include "game/worldmap/LoadingBay.h"
 #include "game/worldmap/WorldMapTestScene.h"
+#include "support/ToolWindow.h"
 #include "zimra/idlearcade/interaction/Demo.h"
 #include "zimra/idlearcade/map/IUnlockTrigger.h"
 #include "zimra/idlearcade/map/MapManager.h"
 #include "zimra/idlearcade/map/MapTile.h"
-#include "zimra/sdk/SdkPlatform.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
 Popcorn::WorldMap::WorldMapTestScene g_Scene;
 
 } // namespace
@@ -39,22 +29,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string shot = argv[1];
-    DataFolder::Set(argv[3]);
-    Engine engine;
-    WindowOptions options;
-    options.width = 720;
-    options.height = 1280;
-    WindowApp app(engine, options);
-    std::string why;
-    if (!app.Open(why)) {
-        std::fprintf(stderr, "worldmap_shots: no window: %s\n", why.c_str());
-        return 3;
-    }
-    PlatformSettings settings;
-    settings.audio = "none";
-    Zimra::Tech::SdkPlatform::Install(settings);
-    Assets::SetRoot(POPCORN_ASSET_DIR);
-    Popcorn::Content::RegisterGame();
+    testsupport::ToolWindow window(argv[3]);
+    if (!window.Open("worldmap_shots")) return 3;
     // A scene of the tool's own, not one of the game's.
     SceneManager::AddToBuildList("WorldMapShot", [](Scene&) {
         Popcorn::Content::BuildSdkRoot();
@@ -62,12 +38,7 @@ int main(int argc, char** argv) {
     });
     try {
         SceneManager::LoadScene("WorldMapShot");
-        auto drawn = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                app.RunFrame(STEP);
-                app.Present();
-            }
-        };
+        auto drawn = [&](int frames) { window.Drawn(frames); };
         drawn(20);
         if (shot == "after") {
             g_Scene.map->MapTiles.at(7)->UnlockTrigger->TriggerUnlock();
@@ -84,13 +55,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "worldmap_shots: unknown picture %s\n", shot.c_str());
             return 2;
         }
-        app.RunFrame(STEP);
-        Renderer::Get().Backend()->ReadPixels().SavePng(argv[2]);
-        app.Present();
+        window.Save(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "worldmap_shots: %s\n", e.what());
         return 1;
     }
-    engine.SendApplicationQuit();
+    window.Quit();
     return 0;
 }
