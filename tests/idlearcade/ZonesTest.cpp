@@ -136,6 +136,7 @@ TEST_F(ZoneTest, TheDrainRule) {
         {100, 20, 30, 5, 6, 70, 0},      // runs dry: partial, saved
         {7, 20, 1000, 1, 7, 0, 993},     // a step below 1 is raised to 1
         {10, 3, 1000, 3, 4, 0, 990},     // the last step takes only the remainder (3, 3, 3, 1)
+        {0, 20, 0, 1, 0, 0, 0},          // nothing to pay: unlocks, taking nothing, even without coins
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.price) + "/" + std::to_string(k.steps) + " with " + std::to_string(k.coins));

@@ -53,7 +53,17 @@ void ZoneUnlockUI::Update() {
     // The balance as it is now: bills picked up or a cashier's takings while
     // standing here count, and are never overwritten.
     m_AvailableCoins = m_CurrencyManager->GetCurrencyCount(Bindings::Currency::Coin);
-    if (m_AvailableCoins <= 0 || m_RemainingCoinValue <= 0) return;
+    if (m_RemainingCoinValue <= 0) {
+        // Nothing to pay (a zero price, or a save that kept a last step's 0
+        // without its unlock): unlock, taking nothing, rather than stay for
+        // sale for good.
+        if (m_DBManager) m_DBManager->SetPayload(RemainderKey(m_Zone->UniqueZoneId, m_WorldNumber), 0);
+        m_IsInteractionOngoing = false;
+        m_Zone->MarkUnlock();
+        if (m_DBManager) m_DBManager->CommitDB();
+        return;
+    }
+    if (m_AvailableCoins <= 0) return;
     const int paid = std::min({m_CoinReductionValue, m_AvailableCoins, m_RemainingCoinValue});
     m_RemainingCoinValue -= paid;
     m_AvailableCoins -= paid;
@@ -62,7 +72,10 @@ void ZoneUnlockUI::Update() {
     // keeps the step's coins rather than losing them.
     if (m_DBManager) m_DBManager->SetPayload(RemainderKey(m_Zone->UniqueZoneId, m_WorldNumber), m_RemainingCoinValue);
     IZone& zone = *m_Zone;
-    if (m_RemainingCoinValue == 0) zone.MarkUnlock();  // the zone manager stores it
+    if (m_RemainingCoinValue == 0) {
+        m_IsInteractionOngoing = false;
+        zone.MarkUnlock();  // the zone manager stores it
+    }
     if (m_DBManager) m_DBManager->CommitDB();
     m_CurrencyManager->ReduceCurrencyCountBy(Bindings::Currency::Coin, paid);
     ShowRemainder();
