@@ -37,10 +37,7 @@ std::string PlayPuzzle(Sim::SimSession& session, DrawingPuzzle& puzzle, int leve
 int RunDrawingBoard(const Options& o) {
     const bool idle = o.bot == Autopilot::Style::Idle;
     const std::string expect = o.Expectation();
-    Sim::SessionOptions so;
-    so.frameSeconds = o.frameSeconds;
-    so.seed = o.seed;
-    Sim::SimSession session(so);
+    Sim::SimSession session(SessionFor(o, false));
     session.PrepareGame(0);
     session.LoadScene(Content::DRAWING_BOARD_SCENE);
     session.Driver().Frames(2);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/popcorn/Autopilot.h"
+#include "game/sim/SimSession.h"
 
 namespace popcornsim {
 
@@ -38,6 +39,16 @@ struct Options {
 
     std::string Expectation() const;
 };
+
+// A simulator session on the command line's frame length and seed; with
+// `keepData`, on --data-dir's folder (else a fresh one).
+inline Popcorn::Sim::SessionOptions SessionFor(const Options& o, bool keepData) {
+    Popcorn::Sim::SessionOptions so;
+    so.frameSeconds = o.frameSeconds;
+    so.seed = o.seed;
+    if (keepData) so.dataFolder = o.dataDir;
+    return so;
+}
 
 extern const char* USAGE;
 

@@ -90,11 +90,7 @@ int g_PopcornListLength = 1;
 int g_PuzzleCount = 1;
 
 std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& meter) {
-    SessionOptions so;
-    so.frameSeconds = o.frameSeconds;
-    so.seed = o.seed;
-    so.dataFolder = o.dataDir;
-    SimSession session(so);
+    SimSession session(SessionFor(o, true));
     session.LoadGame(0);
     Autopilot pilot(o.bot);
     std::vector<std::string> problems;
@@ -188,10 +184,7 @@ int ModeTrendFrom(int amount) {
 
 // The drawing board's puzzles in turn, in one running scene.
 std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMeter& meter) {
-    SessionOptions so;
-    so.frameSeconds = o.frameSeconds;
-    so.seed = o.seed;
-    SimSession session(so);
+    SimSession session(SessionFor(o, false));
     session.PrepareGame(0);
     session.LoadScene(Content::DRAWING_BOARD_SCENE);
     session.Driver().Frames(2);
@@ -233,11 +226,7 @@ constexpr int IDLE_STUCK_MINUTES = 10;  // nothing unlocked for this long: the p
 int g_IdleWorldsDone = 0;
 
 std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter& meter) {
-    SessionOptions so;
-    so.frameSeconds = o.frameSeconds;
-    so.seed = o.seed;
-    so.dataFolder = o.dataDir;
-    SimSession session(so);
+    SimSession session(SessionFor(o, true));
     session.PrepareGame(1);
     session.LoadScene(Content::IDLE_ARCADE_SCENE);
     auto stats = std::make_shared<StandStats>();
