@@ -97,15 +97,22 @@ int main(int argc, char** argv) {
             s.PlayToTheEnd(Popcorn::Autopilot::Style::Skilled);
             s.Drawn(30);
             s.Tap("NoThanksButton");  // the coins paid, the board shows the rank change
-            s.Drawn(40);              // the count runs from 0.2 s to 1.2 s after
+            s.Drawn(20);              // the count runs from 0.2 s to 1.2 s after
             auto* board = Zimra::Tech::ZimraSDK::Instance()->GetManager<Zimra::Tech::LeaderBoardManager>();
             const auto* lifted = board ? board->m_YouCardDuplicate.Get() : nullptr;
+            // The picture waits for the lifted row to reach its full size (1.2 times the
+            // row's), so how far it reaches past the others does not hang on one frame.
+            const float rowScale = board && board->m_YouCard ? board->m_YouCard->GetTransform()->LocalScale().x : 1.0f;
+            for (int i = 0; i < 40 && lifted && lifted->GetTransform()->LocalScale().x < 1.19f * rowScale; ++i)
+                s.Drawn(1);
+            for (int i = 0; i < 20 && lifted; ++i) s.Drawn(1);  // and a little into the count
             const int target = board ? board->LastShownRank() : 0;
             if (!lifted || target == 0 || lifted->Rank() <= target || lifted->Rank() >= board->m_PlayerStartingRank) {
                 std::fprintf(stderr, "uiextras_shots: the rank change is not under way\n");
                 return 4;
             }
-            std::printf("rank change: %d counting to %d\n", lifted->Rank(), target);
+            std::printf("rank change: %d counting to %d, lifted to %.2f\n", lifted->Rank(), target,
+                        lifted->GetTransform()->LocalScale().x / rowScale);
         } else if (scene == "fail") {
             s.PlayToTheEnd(Popcorn::Autopilot::Style::Idle);
             s.Drawn(40);
