@@ -85,21 +85,26 @@ bool UpgradesAllBought() {
 // The popcorn levels in one session as a player plays them: the saved level,
 // the cheapest affordable upgrades bought on the start screen, the coins
 // taken after a win, then the end screen's button to the next level.
-int g_UpgradesDoneAt = 0;  // the play after which every upgrade was at its top level
-int g_PopcornListLength = 1;
-int g_PuzzleCount = 1;
+// Upgrades bought raise the kernels a level pours, so the trend starts once
+// they are all at their top level and the level list has gone round once
+// after that (at the latest from the middle of the run).
+int PopcornTrendFrom(int amount, int listLength, int upgradesDoneAt) {
+    return std::min(std::max(listLength, upgradesDoneAt) + 1, std::max(1, amount / 2));
+}
 
-std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& meter) {
+SoakPlayed SoakPopcorn(const Options& o, int amount, SoakMeter& meter) {
     SimSession session(SessionFor(o, true));
     session.LoadGame(0);
     Autopilot pilot(o.bot);
     std::vector<std::string> problems;
     int wins = 0;
+    int upgradesDoneAt = 0;  // the play after which every upgrade was at its top level
+    int listLength = 1;
     for (int play = 1; play <= amount; ++play) {
         int level = 0, entry = 0;
         if (auto* levels = Levels()) {
             level = levels->CurrentLevelNumber();
-            if (levels->m_LevelListSO) g_PopcornListLength = int(levels->m_LevelListSO->Levels.size());
+            if (levels->m_LevelListSO) listLength = int(levels->m_LevelListSO->Levels.size());
             if (levels->m_LevelListSO)
                 entry = 1 + int(Zimra::Tech::LevelLoop::IndexFor(level, levels->m_LevelListSO->Levels.size(),
                                                                  levels->m_LevelsToLoopFrom, "soak"));
@@ -131,7 +136,7 @@ std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& me
             session.Driver().Until(nextLevel, 200);
         }
         session.Driver().Frames(2);
-        if (!g_UpgradesDoneAt && UpgradesAllBought()) g_UpgradesDoneAt = play;
+        if (!upgradesDoneAt && UpgradesAllBought()) upgradesDoneAt = play;
         std::string upgrades;
         if (auto* row = UpgradeRow())
             for (int i = 0; i < row->UpgradeCount(); ++i)
@@ -140,21 +145,16 @@ std::vector<std::string> SoakPopcorn(const Options& o, int amount, SoakMeter& me
                    result, session.GetEngine().ObjectCount());
     }
     std::printf("soak Game: %d of %d levels won; every upgrade at its top level %s\n", wins, amount,
-                g_UpgradesDoneAt ? ("after play " + std::to_string(g_UpgradesDoneAt)).c_str() : "never");
-    return problems;
+                upgradesDoneAt ? ("after play " + std::to_string(upgradesDoneAt)).c_str() : "never");
+    return {problems, PopcornTrendFrom(amount, listLength, upgradesDoneAt)};
 }
 
-// Upgrades bought raise the kernels a level pours, so the trend starts once
-// they are all at their top level and the level list has gone round once
-// after that (at the latest from the middle of the run).
-int PopcornTrendFrom(int amount) {
-    const int from = std::max(g_PopcornListLength, g_UpgradesDoneAt) + 1;
-    return std::min(from, std::max(1, amount / 2));
-}
+// The first round of a mode's levels fills the caches.
+int RoundTrendFrom(int amount, int levelCount) { return std::min(levelCount + 1, std::max(1, amount / 2)); }
 
 // A mode played level by level through its runner, its levels in turn.
 template <const ModeScene& (*Mode)()>
-std::vector<std::string> SoakModeScene(const Options& o, int amount, SoakMeter& meter) {
+SoakPlayed SoakModeScene(const Options& o, int amount, SoakMeter& meter) {
     const ModeScene& mode = Mode();
     const int count = mode.levelCount();
     std::vector<std::string> problems;
@@ -174,24 +174,19 @@ std::vector<std::string> SoakModeScene(const Options& o, int amount, SoakMeter& 
         ModeReport r = RunMode(ro, mode.probe, mode.bot);
         if (r.result == "timeout") problems.push_back(std::string(mode.scene) + " level " + std::to_string(ro.level) + " timed out");
     }
-    return problems;
-}
-
-template <const ModeScene& (*Mode)()>
-int ModeTrendFrom(int amount) {
-    return std::min(Mode().levelCount() + 1, std::max(1, amount / 2));
+    return {problems, RoundTrendFrom(amount, count)};
 }
 
 // The drawing board's puzzles in turn, in one running scene.
-std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMeter& meter) {
+SoakPlayed SoakDrawingBoard(const Options& o, int amount, SoakMeter& meter) {
     SimSession session(SessionFor(o, false));
     session.PrepareGame(0);
     session.LoadScene(Content::DRAWING_BOARD_SCENE);
     session.Driver().Frames(2);
     Drawing::DrawingPuzzle* puzzle = Drawing::DrawingPuzzle::Instance();
-    if (!puzzle) return {"the DrawingBoard scene has no puzzle"};
+    if (!puzzle) return {{"the DrawingBoard scene has no puzzle"}, 1};
     std::vector<std::string> problems;
-    const int count = g_PuzzleCount = puzzle->PuzzleCount();
+    const int count = puzzle->PuzzleCount();
     for (int play = 1; play <= amount; ++play) {
         const int level = 1 + (play - 1) % count;
         float simulated = 0;
@@ -200,10 +195,8 @@ std::vector<std::string> SoakDrawingBoard(const Options& o, int amount, SoakMete
         if (result == "timeout") problems.push_back("puzzle " + std::to_string(level) + " timed out");
         meter.Take(play, level, "puzzle " + std::to_string(level), result, session.GetEngine().ObjectCount());
     }
-    return problems;
+    return {problems, RoundTrendFrom(amount, count)};
 }
-
-int DrawingTrendFrom(int amount) { return std::min(g_PuzzleCount + 1, std::max(1, amount / 2)); }
 
 // The idle arcade in one running session for `minutes` simulated minutes:
 // the stand's bot plays the saved world, each world complete reloads the
@@ -223,9 +216,8 @@ int IdleWorldConfig() {
 }
 
 constexpr int IDLE_STUCK_MINUTES = 10;  // nothing unlocked for this long: the play is stuck
-int g_IdleWorldsDone = 0;
 
-std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter& meter) {
+SoakPlayed SoakIdleArcade(const Options& o, int minutes, SoakMeter& meter) {
     SimSession session(SessionFor(o, true));
     session.PrepareGame(1);
     session.LoadScene(Content::IDLE_ARCADE_SCENE);
@@ -236,7 +228,7 @@ std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter
     const auto framesPerMinute = int64_t(std::lround(60.0 / double(o.frameSeconds)));
     std::vector<std::string> problems;
     int world = 0, progress = -1, progressAt = 0;
-    g_IdleWorldsDone = 0;
+    int worldsDone = 0;
     for (int minute = 1; minute <= minutes; ++minute) {
         for (int64_t f = 0; f < framesPerMinute; ++f) {
             bot->BeforeFrame(finger);
@@ -246,7 +238,7 @@ std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter
         const int unlocked = stats->zonesUnlocked + stats->tilesUnlocked;
         const bool newWorld = stats->world != world;
         if (newWorld) {
-            if (world) ++g_IdleWorldsDone;
+            if (world) ++worldsDone;
             world = stats->world;
         }
         if (newWorld || unlocked != progress) {
@@ -267,23 +259,21 @@ std::vector<std::string> SoakIdleArcade(const Options& o, int minutes, SoakMeter
         meter.Take(minute, key, label, std::to_string(stats->served) + " served", session.GetEngine().ObjectCount());
     }
     std::printf("soak IdleArcade: %d world(s) finished in %d simulated minutes, playing world %d at the end\n",
-                g_IdleWorldsDone, minutes, world);
-    return problems;
+                worldsDone, minutes, world);
+    // The first minutes build the first world and fill the caches.
+    return {problems, std::min(6, std::max(1, minutes / 2))};
 }
-
-// The first minutes build the first world and fill the caches.
-int IdleArcadeTrendFrom(int amount) { return std::min(6, std::max(1, amount / 2)); }
 
 } // namespace
 
 const std::vector<SoakMode>& SoakModes() {
     // The idle arcade: a sample per simulated minute, --soak-hours of play.
     static const std::vector<SoakMode> modes = {
-        {"Game", SoakMode::Unit::Levels, SoakPopcorn, PopcornTrendFrom},
-        {"ForwardStack", SoakMode::Unit::Levels, SoakModeScene<ForwardStackMode>, ModeTrendFrom<ForwardStackMode>},
-        {"Runner", SoakMode::Unit::Levels, SoakModeScene<RunnerMode>, ModeTrendFrom<RunnerMode>},
-        {"DrawingBoard", SoakMode::Unit::Levels, SoakDrawingBoard, DrawingTrendFrom},
-        {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade, IdleArcadeTrendFrom},
+        {"Game", SoakMode::Unit::Levels, SoakPopcorn},
+        {"ForwardStack", SoakMode::Unit::Levels, SoakModeScene<ForwardStackMode>},
+        {"Runner", SoakMode::Unit::Levels, SoakModeScene<RunnerMode>},
+        {"DrawingBoard", SoakMode::Unit::Levels, SoakDrawingBoard},
+        {"IdleArcade", SoakMode::Unit::Minutes, SoakIdleArcade},
     };
     return modes;
 }
@@ -386,9 +376,9 @@ int RunSoak(const Options& o, const char*) {
                     std::string(BotName(o.bot)).c_str(),
                     std::string(mode->name) == "Game" ? ", saved level flow, upgrades bought" : "");
         SoakMeter meter(mode->name, levels ? "levels" : "minutes", levels ? 100 : 60, levels);
-        std::vector<std::string> problems = mode->play(o, amount, meter);
-        const int from = mode->trendFrom(amount);
-        ok &= meter.Judge(from, levels ? "the first round fills the caches" : "after the first simulated minutes");
+        const SoakPlayed played = mode->play(o, amount, meter);
+        const std::vector<std::string>& problems = played.problems;
+        ok &= meter.Judge(played.trendFrom, levels ? "the first round fills the caches" : "after the first simulated minutes");
         for (const std::string& p : problems) std::printf("soak %s: FAIL %s\n", mode->name, p.c_str());
         ok &= problems.empty();
     }

@@ -44,16 +44,18 @@ private:
 
 // A mode of the soak. A mode with a bot joins with one row in SoakModes()
 // (Soak.cpp); the idle arcade's hour of play is one row with Unit::Minutes.
+// What a mode's soak play brings back.
+struct SoakPlayed {
+    std::vector<std::string> problems;  // timeouts, missing screens; empty if none
+    int trendFrom = 1;                   // the first unit the trend counts (caches fill on the first round)
+};
+
 struct SoakMode {
     enum class Unit { Levels, Minutes };
     const char* name;  // as for --scene
     Unit unit;
-    // Plays `amount` units in one process, taking a sample after each;
-    // returns the problems seen (timeouts, missing screens), empty if none.
-    std::vector<std::string> (*play)(const Options& o, int amount, SoakMeter& meter);
-    // The first unit the trend counts from, given the amount (caches fill
-    // on the first round).
-    int (*trendFrom)(int amount);
+    // Plays `amount` units in one process, taking a sample after each.
+    SoakPlayed (*play)(const Options& o, int amount, SoakMeter& meter);
 };
 const std::vector<SoakMode>& SoakModes();
 
