@@ -1,13 +1,14 @@
 #include "engine/host/DebugOverlay.h"
 
+#include <cfloat>
 #include <chrono>
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DebugStats.h"
@@ -20,12 +21,11 @@ double NowMs() {
 }
 } // namespace
 
-DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext) {
+DebugOverlay::DebugOverlay(SDL_Window* window) : m_Window(window) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing written next to the game
     ImGui::StyleColorsDark();
-    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330");
 
     // Physics time: around every fixed-step hook of a frame.
@@ -39,17 +39,45 @@ DebugOverlay::~DebugOverlay() {
     if (Engine* e = Engine::TryGet())
         for (int h : m_Hooks) e->RemoveHook(h);
     ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
 
-void DebugOverlay::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+// The overlay only shows text; the mouse moves and drags its window. Fed
+// here rather than by ImGui's SDL backend, which would tie the program to
+// SDL at link time.
+void DebugOverlay::ProcessEvent(const SDL_Event& event) {
+    ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+    case SDL_MOUSEMOTION: io.MousePos = ImVec2(float(event.motion.x), float(event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button >= SDL_BUTTON_LEFT && event.button.button <= SDL_BUTTON_X2) {
+            static constexpr int IMGUI_BUTTON[] = {0, 2, 1, 3, 4};  // SDL: left, middle, right, x1, x2
+            io.MouseDown[IMGUI_BUTTON[event.button.button - SDL_BUTTON_LEFT]] = event.type == SDL_MOUSEBUTTONDOWN;
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        io.MouseWheel += float(event.wheel.y);
+        io.MouseWheelH += float(event.wheel.x);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        break;
+    default: break;
+    }
+}
 
 void DebugOverlay::Draw(const FrameTimes& times) {
     m_SmoothedMs = m_SmoothedMs == 0 ? times.frameMs : m_SmoothedMs * 0.95f + times.frameMs * 0.05f;
     if (!m_Visible) return;
+    ImGuiIO& io = ImGui::GetIO();
+    int w = 0, h = 0, dw = 0, dh = 0;
+    Sdl().GetWindowSize(m_Window, &w, &h);
+    Sdl().GL_GetDrawableSize(m_Window, &dw, &dh);
+    io.DisplaySize = ImVec2(float(w), float(h));
+    if (w > 0 && h > 0) io.DisplayFramebufferScale = ImVec2(float(dw) / float(w), float(dh) / float(h));
+    io.DeltaTime = times.frameMs > 0 ? times.frameMs / 1000.0f : 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.7f);

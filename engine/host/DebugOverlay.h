@@ -18,7 +18,7 @@ struct FrameTimes {
 
 class DebugOverlay {
 public:
-    DebugOverlay(SDL_Window* window, void* glContext);
+    explicit DebugOverlay(SDL_Window* window);
     ~DebugOverlay();
     DebugOverlay(const DebugOverlay&) = delete;
     DebugOverlay& operator=(const DebugOverlay&) = delete;
@@ -30,6 +30,7 @@ public:
     void Draw(const FrameTimes& times);
 
 private:
+    SDL_Window* m_Window;
     bool m_Visible = false;
     float m_SmoothedMs = 0;
     double m_PhysicsMs = 0, m_StepStart = 0;

@@ -1,8 +1,7 @@
 #include "engine/host/WindowApp.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/SdlInput.h"
 #include "engine/host/DebugOverlay.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiSystem.h"
@@ -34,13 +34,13 @@ struct WindowApp::Impl {
 
     void SyncSize() {
         int ww = 0, wh = 0, dw = 0, dh = 0;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        Sdl().GetWindowSize(window, &ww, &wh);
+        Sdl().GL_GetDrawableSize(window, &dw, &dh);
         input.SetViewport(ww, wh, dw, dh);
         float dpi = 160.0f;
         float ddpi = 0;
-        int display = SDL_GetWindowDisplayIndex(window);
-        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        int display = Sdl().GetWindowDisplayIndex(window);
+        if (display >= 0 && Sdl().GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
             dpi = ddpi * float(dw) / float(std::max(1, ww));
         Screen::SetSize(dw, dh, dpi);
     }
@@ -50,9 +50,9 @@ struct WindowApp::Impl {
         if (backend && Engine::TryGet()) Renderer::Get().SetBackend(nullptr);
         overlay.reset();
         backend.reset();
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (context) Sdl().GL_DeleteContext(context);
+        if (window) Sdl().DestroyWindow(window);
+        if (videoStarted) Sdl().QuitSubSystem(SDL_INIT_VIDEO);
         context = nullptr;
         window = nullptr;
         videoStarted = false;
@@ -72,23 +72,24 @@ void WindowApp::FitToArea(int& width, int& height, int areaWidth, int areaHeight
 
 bool WindowApp::Open(std::string& error) {
     Impl& m = *m_Impl;
+    if (!OpenSdl(&error)) return false;
     SdlInput::ConfigureHints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
+    if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + Sdl().GetError();
         return false;
     }
     m.videoStarted = true;
     // SDL falls back to its invisible off-screen driver when no display is
     // reachable; that counts as no display unless it was asked for.
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (std::string_view(Sdl().GetCurrentVideoDriver()) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
         error = "no display (set SDL_VIDEODRIVER=offscreen to draw without one)";
-        const char* display = SDL_getenv("DISPLAY");
+        const char* display = std::getenv("DISPLAY");
         if (display && *display) {
             // Say why the X display named in DISPLAY did not serve.
-            SDL_VideoQuit();
-            if (SDL_VideoInit("x11") != 0) error = std::string("cannot use DISPLAY ") + display + ": " + SDL_GetError();
-            SDL_VideoQuit();
+            Sdl().VideoQuit();
+            if (Sdl().VideoInit("x11") != 0) error = std::string("cannot use DISPLAY ") + display + ": " + Sdl().GetError();
+            Sdl().VideoQuit();
         }
         m.Close();
         return false;
@@ -99,31 +100,31 @@ bool WindowApp::Open(std::string& error) {
         w = DEFAULT_WIDTH;
         h = DEFAULT_HEIGHT;
         SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitToArea(w, h, usable.w, usable.h);
+        if (Sdl().GetDisplayUsableBounds(0, &usable) == 0) FitToArea(w, h, usable.w, usable.h);
     }
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    m.window = Sdl().CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window: ") + Sdl().GetError();
         m.Close();
         return false;
     }
-    m.context = SDL_GL_CreateContext(m.window);
+    m.context = Sdl().GL_CreateContext(m.window);
     if (!m.context) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("no OpenGL 3.3 core context: ") + Sdl().GetError();
         m.Close();
         return false;
     }
-    SDL_GL_MakeCurrent(m.window, m.context);
-    if (m.options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!m.options.vsync) SDL_GL_SetSwapInterval(0);
+    Sdl().GL_MakeCurrent(m.window, m.context);
+    if (m.options.vsync && Sdl().GL_SetSwapInterval(-1) != 0) Sdl().GL_SetSwapInterval(1);
+    if (!m.options.vsync) Sdl().GL_SetSwapInterval(0);
     try {
         m.backend = std::make_unique<gl::GlRenderBackend>();
     } catch (const std::exception& ex) {
@@ -131,11 +132,11 @@ bool WindowApp::Open(std::string& error) {
         m.Close();
         return false;
     }
-    m.overlay = std::make_unique<DebugOverlay>(m.window, m.context);
+    m.overlay = std::make_unique<DebugOverlay>(m.window);
     if (m.options.showOverlay) m.overlay->Toggle();
     m.SyncSize();
     Renderer::Get().SetBackend(m.backend.get());
-    Log::Info(std::string("Video driver ") + SDL_GetCurrentVideoDriver() + ", window " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels, " +
+    Log::Info(std::string("Video driver ") + Sdl().GetCurrentVideoDriver() + ", window " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels, " +
               m.backend->Description());
     return true;
 }
@@ -147,8 +148,8 @@ void WindowApp::RequestQuit() { m_Impl->quit = true; }
 bool WindowApp::QuitRequested() const { return m_Impl->quit; }
 
 bool WindowApp::PollQuit() {
-    SDL_PumpEvents();
-    if (SDL_HasEvent(SDL_QUIT)) m_Impl->quit = true;
+    Sdl().PumpEvents();
+    if (Sdl().HasEvent(SDL_QUIT)) m_Impl->quit = true;
     return m_Impl->quit;
 }
 
@@ -156,7 +157,7 @@ bool WindowApp::RunFrame(float dt) {
     Impl& m = *m_Impl;
     if (!m.window) return false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl().PollEvent(&e)) {
         m.overlay->ProcessEvent(e);
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
@@ -171,7 +172,7 @@ bool WindowApp::RunFrame(float dt) {
     // Typed text only while an input field has focus (phones show their keyboard then).
     if (ui::UiSystem* uis = ui::UiSystem::Find()) {
         bool wants = uis->WantsTextInput();
-        if (wants != bool(SDL_IsTextInputActive())) wants ? SDL_StartTextInput() : SDL_StopTextInput();
+        if (wants != bool(Sdl().IsTextInputActive())) wants ? Sdl().StartTextInput() : Sdl().StopTextInput();
     }
 
     using Clock = std::chrono::steady_clock;
@@ -185,7 +186,7 @@ bool WindowApp::RunFrame(float dt) {
 }
 
 void WindowApp::Present() {
-    if (m_Impl->window) SDL_GL_SwapWindow(m_Impl->window);
+    if (m_Impl->window) Sdl().GL_SwapWindow(m_Impl->window);
 }
 
 int WindowApp::Run() {

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 
 void SdlInput::ConfigureHints() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
 KeyCode SdlInput::TranslateKey(SDL_Keycode k) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,9 +21,12 @@ class AudioClip {
 public:
     AudioClip() = default;
 
-    // Any WAV that SDL reads, converted to `format`; throws std::runtime_error
-    // naming the file when it cannot be read.
+    // A WAV file (PCM or float samples), converted to `format`; throws
+    // std::runtime_error "<file>: <field>: <what is wrong>" when it cannot
+    // be read.
     static AudioClip LoadWav(const std::filesystem::path& file, AudioFormat format = {});
+    // The same from the file's bytes; `name` is the file the errors name.
+    static AudioClip FromWav(std::string_view bytes, const std::string& name, AudioFormat format = {});
     // A sine beep (tests, placeholders).
     static AudioClip Sine(float frequency, float seconds, float amplitude = 0.5f, AudioFormat format = {});
     static AudioClip FromSamples(std::string name, std::vector<float> samples, AudioFormat format = {});

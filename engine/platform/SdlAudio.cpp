@@ -1,16 +1,20 @@
 #include "engine/platform/SdlAudio.h"
 
 #include "engine/core/Log.h"
-
-#include <SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include <string>
 
 namespace engine {
 
 SdlAudio::SdlAudio(AudioFormat format) : m_Mixer(format) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("Audio: no audio device (") + SDL_GetError() + "); sound is off");
+    std::string why;
+    if (!OpenSdl(&why)) {
+        Log::Info("Audio: no audio device (" + why + "); sound is off");
+        return;
+    }
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("Audio: no audio device (") + Sdl().GetError() + "); sound is off");
         return;
     }
     m_SubsystemStarted = true;
@@ -22,19 +26,19 @@ SdlAudio::SdlAudio(AudioFormat format) : m_Mixer(format) {
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
     // No allowed changes: SDL converts from our format to the device's.
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    SDL_AudioDeviceID device = Sdl().OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0) {
-        Log::Info(std::string("Audio: no audio device (") + SDL_GetError() + "); sound is off");
+        Log::Info(std::string("Audio: no audio device (") + Sdl().GetError() + "); sound is off");
         return;
     }
     m_Device = device;
-    SDL_PauseAudioDevice(m_Device, 0);
-    Log::Info(std::string("Audio: playing through ") + SDL_GetCurrentAudioDriver());
+    Sdl().PauseAudioDevice(m_Device, 0);
+    Log::Info(std::string("Audio: playing through ") + Sdl().GetCurrentAudioDriver());
 }
 
 SdlAudio::~SdlAudio() {
-    if (m_Device != 0) SDL_CloseAudioDevice(m_Device);
-    if (m_SubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_Device != 0) Sdl().CloseAudioDevice(m_Device);
+    if (m_SubsystemStarted) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Callback(void* self, std::uint8_t* stream, int length) {
@@ -45,30 +49,30 @@ void SdlAudio::Callback(void* self, std::uint8_t* stream, int length) {
 
 std::uint32_t SdlAudio::Play(const AudioClip& clip, bool loop) {
     if (m_Device == 0) return 0;
-    SDL_LockAudioDevice(m_Device);
+    Sdl().LockAudioDevice(m_Device);
     std::uint32_t voice = 0;
     try {
         voice = m_Mixer.Play(clip, loop);
     } catch (...) {
-        SDL_UnlockAudioDevice(m_Device);
+        Sdl().UnlockAudioDevice(m_Device);
         throw;
     }
-    SDL_UnlockAudioDevice(m_Device);
+    Sdl().UnlockAudioDevice(m_Device);
     return voice;
 }
 
 void SdlAudio::Stop(std::uint32_t voice) {
     if (m_Device == 0) return;
-    SDL_LockAudioDevice(m_Device);
+    Sdl().LockAudioDevice(m_Device);
     m_Mixer.Stop(voice);
-    SDL_UnlockAudioDevice(m_Device);
+    Sdl().UnlockAudioDevice(m_Device);
 }
 
 void SdlAudio::StopAll() {
     if (m_Device == 0) return;
-    SDL_LockAudioDevice(m_Device);
+    Sdl().LockAudioDevice(m_Device);
     m_Mixer.StopAll();
-    SDL_UnlockAudioDevice(m_Device);
+    Sdl().UnlockAudioDevice(m_Device);
 }
 
 } // namespace engine

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -81,6 +83,103 @@ TEST(AudioClipTest, LoadsAWavIntoTheMixerFormatAndNamesABrokenFile) {
     }
     AudioClip beep = AudioClip::Sine(440.0f, 0.5f);
     EXPECT_EQ(beep.Frames(), 24000u);
+}
+
+// A WAV file: its fmt chunk's fields, the sample bytes, and chunks before fmt.
+std::string Wav(std::uint16_t kind, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, const std::string& data,
+                const std::string& before = "", std::int64_t dataSize = -1) {
+    auto put32 = [](std::string& s, std::uint32_t v) { for (int i = 0; i < 4; ++i) s += char(v >> (8 * i)); };
+    auto put16 = [](std::string& s, std::uint16_t v) { s += char(v & 0xff); s += char(v >> 8); };
+    std::string fmt;
+    put16(fmt, kind);
+    put16(fmt, channels);
+    put32(fmt, rate);
+    put32(fmt, rate * channels * (bits / 8u));
+    put16(fmt, std::uint16_t(channels * (bits / 8)));
+    put16(fmt, bits);
+    std::string body = "WAVE" + before + "fmt ";
+    put32(body, std::uint32_t(fmt.size()));
+    body += fmt + "data";
+    put32(body, dataSize < 0 ? std::uint32_t(data.size()) : std::uint32_t(dataSize));
+    body += data;
+    std::string wav = "RIFF";
+    put32(wav, std::uint32_t(body.size()));
+    return wav + body;
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s += char(v);
+    return s;
+}
+
+std::string FloatBytes(auto value) {
+    std::string s(sizeof value, '\0');
+    std::memcpy(s.data(), &value, sizeof value);
+    return s;
+}
+
+TEST(AudioClipTest, ReadsEachSampleFormatAndRefusesWhatItCannot) {
+    const AudioFormat stereo{48000, 2}, mono{48000, 1};
+    std::string extensible = Wav(0xFFFE, 1, 48000, 16, Bytes({0x00, 0x40}));
+    {   // the same fields with a 40-byte fmt chunk naming PCM as its sub-format
+        std::string fmt = extensible.substr(20, 16);
+        fmt += Bytes({22, 0, 16, 0, 0, 0, 0, 0, 1, 0});
+        fmt += std::string(14, '\0');
+        extensible = "RIFF" + std::string(4, '\0') + "WAVEfmt " + Bytes({40, 0, 0, 0}) + fmt + "data" + Bytes({2, 0, 0, 0}) +
+                     Bytes({0x00, 0x40});
+    }
+    struct Case {
+        const char* what;
+        std::string wav;
+        AudioFormat format;
+        std::vector<float> first;  // the first frame's samples
+    };
+    const std::vector<Case> read = {
+        {"8-bit", Wav(1, 1, 48000, 8, Bytes({192})), mono, {0.5f}},
+        {"16-bit stereo", Wav(1, 2, 48000, 16, Bytes({0x00, 0x40, 0x00, 0xC0})), stereo, {0.5f, -0.5f}},
+        {"stereo mixed down", Wav(1, 2, 48000, 16, Bytes({0x00, 0x40, 0x00, 0x20})), mono, {0.375f}},
+        {"mono copied up", Wav(1, 1, 48000, 16, Bytes({0x00, 0x40})), stereo, {0.5f, 0.5f}},
+        {"24-bit", Wav(1, 1, 48000, 24, Bytes({0x00, 0x00, 0xC0})), mono, {-0.5f}},
+        {"32-bit", Wav(1, 1, 48000, 32, Bytes({0x00, 0x00, 0x00, 0x40})), mono, {0.5f}},
+        {"float", Wav(3, 1, 48000, 32, FloatBytes(0.25f)), mono, {0.25f}},
+        {"double", Wav(3, 1, 48000, 64, FloatBytes(-0.75)), mono, {-0.75f}},
+        {"a NaN is silence", Wav(3, 1, 48000, 32, FloatBytes(std::numeric_limits<float>::quiet_NaN())), mono, {0.0f}},
+        {"extensible PCM", extensible, mono, {0.5f}},
+        {"an odd chunk before fmt", Wav(1, 1, 48000, 16, Bytes({0x00, 0x40}), "LIST" + Bytes({3, 0, 0, 0, 'a', 'b', 'c', 0})), mono, {0.5f}},
+        {"data size left open", Wav(1, 1, 48000, 16, Bytes({0x00, 0x40}), "", 0xFFFFFFFFll), mono, {0.5f}},
+    };
+    for (const Case& c : read) {
+        SCOPED_TRACE(c.what);
+        AudioClip clip = AudioClip::FromWav(c.wav, "sounds/test.wav", c.format);
+        ASSERT_EQ(clip.Frames(), 1u);
+        for (std::size_t k = 0; k < c.first.size(); ++k) EXPECT_NEAR((*clip.Samples())[k], c.first[k], 1e-4f);
+    }
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"RIFX....WAVE", "not a RIFF WAVE"},
+        {"RIFF....WAVE", "no fmt chunk"},
+        {Wav(1, 1, 48000, 16, "").substr(0, 12) + "data" + Bytes({0, 0, 0, 0}), "no fmt chunk"},
+        {Wav(1, 1, 48000, 16, "").substr(0, 36), "no data chunk"},
+        {Wav(2, 1, 48000, 4, Bytes({0})), "format 2"},
+        {Wav(1, 1, 48000, 12, Bytes({0, 0})), "12 bits"},
+        {Wav(1, 9, 48000, 16, std::string(18, '\0')), "9 channels"},
+        {Wav(1, 1, 500, 16, Bytes({0, 0})), "sample rate 500"},
+        {Wav(1, 1, 1000, 8, std::string(301000, '\0')), "more than the limit of 300 s"},
+        {std::string((16u << 20) + 1, '\0'), "bytes, more than the limit of 16777216"},
+    };
+    for (const auto& [wav, why] : refused) {
+        try {
+            (void)AudioClip::FromWav(wav, "sounds/test.wav", mono);
+            ADD_FAILURE() << "accepted: " << why;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("sounds/test.wav"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    }
+    std::string badAlign = Wav(1, 2, 48000, 16, Bytes({0, 0, 0, 0}));
+    badAlign[32] = 3;  // block align
+    EXPECT_THROW((void)AudioClip::FromWav(badAlign, "sounds/test.wav", mono), std::runtime_error);
 }
 
 TEST(SdlAudioTest, WithoutADeviceItSaysSoOnceAndPlaysNothing) {

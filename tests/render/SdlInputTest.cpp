@@ -3,6 +3,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/host/WindowApp.h"
 
 using namespace engine;
@@ -130,7 +131,7 @@ TEST_F(SdlEvents, KeysMapToEngineCodes) {
         {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_F1, KeyCode::F1},
         {SDLK_F12, KeyCode::F12},       {SDLK_CAPSLOCK, KeyCode::None},
     };
-    for (auto [sdl, key] : table) EXPECT_EQ(SdlInput::TranslateKey(sdl), key) << SDL_GetKeyName(sdl);
+    for (auto [sdl, key] : table) EXPECT_EQ(SdlInput::TranslateKey(sdl), key) << Sdl().GetKeyName(sdl);
 }
 
 TEST_F(SdlEvents, FocusLossReleasesEverythingAndTellsTheGame) {

@@ -1,12 +1,11 @@
 #include "engine/render/gl/GlApi.h"
-
-#include <SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine::gl {
 
 bool Api::Load(std::string& missing) {
 #define POPCORN_GL_LOAD(name, fn)                                                 \
-    name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress(#fn));          \
+    name = reinterpret_cast<decltype(name)>(Sdl().GL_GetProcAddress(#fn));          \
     if (!name) {                                                                  \
         missing = #fn;                                                            \
         return false;                                                             \
