@@ -1,6 +1,12 @@
 # Warnings and sanitizers shared by every target of the project.
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12's optimiser warns of overlapping copies in plain string
+  # concatenation ("#" + std::to_string(n)) in release builds: a known false
+  # report of that compiler, fixed in 13.
+  target_compile_options(project_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Clang before 19 leaves sized deallocation off; the component heap relies on it.
   target_compile_options(project_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
