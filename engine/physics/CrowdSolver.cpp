@@ -444,7 +444,9 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
     m_Bodies.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const bool asleep = flags[i] & ASLEEP;
-        m_Bodies[i] = {velocity[i], asleep ? 0.0f : invMass[i], angularVelocity[i], asleep ? 0.0f : invInertia[i]};
+        const Vector3& v = velocity[i];
+        const Vector3& w = angularVelocity[i];
+        m_Bodies[i] = {{v.x, v.y, v.z, asleep ? 0.0f : invMass[i]}, {w.x, w.y, w.z, asleep ? 0.0f : invInertia[i]}};
     }
     const size_t pairs = m_PairContacts;
     m_PairRows.resize(pairs);
@@ -453,14 +455,14 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
         const Contact& c = m_Contacts[k];
         const size_t a = size_t(c.a);
         const SolverBody& A = m_Bodies[a];
-        const float invMa = A.invMass, invIa = A.invInertia;
+        const float invMa = A.v[3], invIa = A.w[3];
         float invMb = 0, invIb = 0;
         Vector3 va = velocity[a] + glm::cross(angularVelocity[a], -c.ra * c.normal);
         Vector3 vb = c.otherVelocity;
         if (c.b >= 0) {
             const size_t b = size_t(c.b);
-            invMb = m_Bodies[b].invMass;
-            invIb = m_Bodies[b].invInertia;
+            invMb = m_Bodies[b].v[3];
+            invIb = m_Bodies[b].w[3];
             vb = velocity[b] + glm::cross(angularVelocity[b], c.rb * c.normal);
         }
         float kn = invMa + invMb;
@@ -481,12 +483,43 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
             target = std::min(MAX_CORRECTION, tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt);
         }
         if (c.restitution > 0 && vn < -1.0f) target = std::max(target, -c.restitution * vn);
-        if (k < pairs)
-            m_PairRows[k] = {c.a, c.b, c.normal, t1, c.ra, c.rb, massN, massT, target, c.mu, 0, 0, 0};
-        else
-            m_ObstacleRows[k - pairs] = {c.a, c.normal, t1, c.otherVelocity, c.ra, massN, massT, target, c.mu, 0, 0, 0};
+        const Vector3& nn = c.normal;
+        if (k < pairs) {
+            m_PairRows[k] = {{nn.x, nn.y, nn.z, c.ra}, {t1.x, t1.y, t1.z, c.rb}, {t2.x, t2.y, t2.z, massN},
+                             c.a, c.b, massT, target, c.mu, 0, 0, 0};
+        } else {
+            const Vector3& ov = c.otherVelocity;
+            m_ObstacleRows[k - pairs] = {{nn.x, nn.y, nn.z, c.ra}, {t1.x, t1.y, t1.z, massN}, {t2.x, t2.y, t2.z, massT},
+                                         {ov.x, ov.y, ov.z, target}, c.a, c.mu, 0, 0, 0};
+        }
     }
 }
+
+namespace {
+
+// Four float lanes (SSE on x86, NEON on ARM, through the compiler's vector
+// extension); loads and stores go through memcpy, so rows need no alignment.
+typedef float F4 __attribute__((vector_size(16)));
+typedef int32_t I4 __attribute__((vector_size(16)));
+
+inline F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
+// x, y, z kept, w cleared.
+inline F4 Xyz(F4 v) {
+    const I4 mask = {-1, -1, -1, 0};
+    return F4(I4(v) & mask);
+}
+inline float Dot3(F4 a, F4 b) {
+    const F4 p = a * b;
+    return p[0] + p[1] + p[2];
+}
+inline Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
+
+} // namespace
 
 void CrowdSolver::WarmStart() {
     if (m_PrevKeys.empty()) return;
@@ -502,23 +535,24 @@ void CrowdSolver::WarmStart() {
             const Vector3& imp = m_PrevImpulse[size_t(idx)];
             const float ln = imp.x * 0.9f, lt1 = imp.y * 0.9f, lt2 = imp.z * 0.9f;
             SolverBody& A = m_Bodies[size_t(c.a)];
+            // The arm is -ra n: the spin it gives is -ra (n x P), and
+            // n x P = lt1 t2 - lt2 t1.
+            auto push = [&](const float* nf, const float* t1f, const float* t2f, float sign, float r, SolverBody& body) {
+                const F4 n = Xyz(Load(nf)), t1 = Xyz(Load(t1f)), t2 = Xyz(Load(t2f));
+                const F4 P = n * ln + t1 * lt1 + t2 * lt2;
+                const F4 nxP = t2 * lt1 - t1 * lt2;
+                Store(body.v, Load(body.v) + P * (sign * body.v[3]));
+                Store(body.w, Load(body.w) - nxP * (sign * r * body.w[3]));
+            };
             if (k < pairs) {
                 PairRow& r = m_PairRows[k];
                 r.ln = ln, r.lt1 = lt1, r.lt2 = lt2;
-                const Vector3 t2 = glm::cross(r.normal, r.t1);
-                const Vector3 P = r.normal * ln + r.t1 * lt1 + t2 * lt2;
-                SolverBody& B = m_Bodies[size_t(r.b)];
-                A.v += P * A.invMass;
-                A.w += glm::cross(-r.ra * r.normal, P) * A.invInertia;
-                B.v -= P * B.invMass;
-                B.w -= glm::cross(r.rb * r.normal, P) * B.invInertia;
+                push(r.normal, r.t1, r.t2, 1.0f, r.normal[3], A);
+                push(r.normal, r.t1, r.t2, -1.0f, -r.t1[3], m_Bodies[size_t(r.b)]);
             } else {
                 ObstacleRow& r = m_ObstacleRows[k - pairs];
                 r.ln = ln, r.lt1 = lt1, r.lt2 = lt2;
-                const Vector3 t2 = glm::cross(r.normal, r.t1);
-                const Vector3 P = r.normal * ln + r.t1 * lt1 + t2 * lt2;
-                A.v += P * A.invMass;
-                A.w += glm::cross(-r.ra * r.normal, P) * A.invInertia;
+                push(r.normal, r.t1, r.t2, 1.0f, r.normal[3], A);
             }
             break;
         }
@@ -527,7 +561,8 @@ void CrowdSolver::WarmStart() {
 
 // For a sphere the arm to a contact is along the normal, so angular velocity
 // moves the contact only sideways: w x (-r n) = r (n x w). The normal row is
-// then linear alone, and friction needs one cross product each way.
+// then linear alone. With t2 = n x t1, friction needs no cross product:
+// (n x s).t1 = -s.t2, (n x s).t2 = s.t1, and n x (d1 t1 + d2 t2) = d1 t2 - d2 t1.
 float CrowdSolver::Solve() {
     SolverBody* bodies = m_Bodies.data();
     // The largest velocity change a row made in this pass.
@@ -535,61 +570,71 @@ float CrowdSolver::Solve() {
     for (PairRow& c : m_PairRows) {
         SolverBody& A = bodies[c.a];
         SolverBody& B = bodies[c.b];
-        const Vector3 n = c.normal;
+        F4 av = Load(A.v), aw = Load(A.w), bv = Load(B.v), bw = Load(B.w);
+        const float invMa = A.v[3], invIa = A.w[3], invMb = B.v[3], invIb = B.w[3];
+        const float ra = c.normal[3], rb = c.t1[3], massN = c.t2[3];
+        const F4 n = Xyz(Load(c.normal));
         if (c.mu > 0 && c.ln > 0) {
-            const Vector3 spin = c.ra * A.w + c.rb * B.w;
-            const Vector3 vr = (A.v - B.v) + glm::cross(n, spin);
-            const Vector3 t2 = glm::cross(n, c.t1);
+            const F4 t1 = Xyz(Load(c.t1)), t2 = Xyz(Load(c.t2));
+            const F4 dv = av - bv, spin = aw * ra + bw * rb;
+            const float x1 = Dot3(dv, t1) - Dot3(spin, t2);
+            const float x2 = Dot3(dv, t2) + Dot3(spin, t1);
             const float limit = c.mu * c.ln;
-            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
-            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
+            const float l1 = std::clamp(c.lt1 - c.massT * x1, -limit, limit);
+            const float l2 = std::clamp(c.lt2 - c.massT * x2, -limit, limit);
             const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
-            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
-            const Vector3 nxP = glm::cross(n, P);
-            A.v += P * A.invMass;
-            A.w -= nxP * (c.ra * A.invInertia);
-            B.v -= P * B.invMass;
-            B.w -= nxP * (c.rb * B.invInertia);
-            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * (A.invMass + B.invMass));
+            const F4 P = t1 * d1 + t2 * d2;
+            const F4 nxP = t2 * d1 - t1 * d2;
+            av += P * invMa;
+            aw -= nxP * (ra * invIa);
+            bv -= P * invMb;
+            bw -= nxP * (rb * invIb);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * (invMa + invMb));
         }
-        const float vn = glm::dot(A.v - B.v, n);
-        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float vn = Dot3(av - bv, n);
+        const float ln = std::max(0.0f, c.ln + massN * (c.target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
         if (dl != 0) {
-            A.v += n * (dl * A.invMass);
-            B.v -= n * (dl * B.invMass);
-            change = std::max(change, std::fabs(dl) * (A.invMass + B.invMass));
+            av += n * (dl * invMa);
+            bv -= n * (dl * invMb);
+            change = std::max(change, std::fabs(dl) * (invMa + invMb));
         }
+        Store(A.v, av), Store(A.w, aw), Store(B.v, bv), Store(B.w, bw);
     }
     for (ObstacleRow& c : m_ObstacleRows) {
         SolverBody& A = bodies[c.a];
-        const Vector3 n = c.normal;
+        F4 av = Load(A.v), aw = Load(A.w);
+        const float invMa = A.v[3], invIa = A.w[3];
+        const float ra = c.normal[3], massN = c.t1[3], massT = c.t2[3], target = c.otherVelocity[3];
+        const F4 n = Xyz(Load(c.normal));
+        const F4 ov = Load(c.otherVelocity);
         if (c.mu > 0 && c.ln > 0) {
-            const Vector3 spin = c.ra * A.w;
-            const Vector3 vr = (A.v - c.otherVelocity) + glm::cross(n, spin);
-            const Vector3 t2 = glm::cross(n, c.t1);
+            const F4 t1 = Xyz(Load(c.t1)), t2 = Xyz(Load(c.t2));
+            const F4 dv = av - ov, spin = aw * ra;
+            const float x1 = Dot3(dv, t1) - Dot3(spin, t2);
+            const float x2 = Dot3(dv, t2) + Dot3(spin, t1);
             const float limit = c.mu * c.ln;
-            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
-            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
+            const float l1 = std::clamp(c.lt1 - massT * x1, -limit, limit);
+            const float l2 = std::clamp(c.lt2 - massT * x2, -limit, limit);
             const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
-            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
-            A.v += P * A.invMass;
-            A.w -= glm::cross(n, P) * (c.ra * A.invInertia);
-            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * A.invMass);
+            av += (t1 * d1 + t2 * d2) * invMa;
+            aw -= (t2 * d1 - t1 * d2) * (ra * invIa);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * invMa);
         }
-        const float vn = glm::dot(A.v - c.otherVelocity, n);
-        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float vn = Dot3(av - ov, n);
+        const float ln = std::max(0.0f, c.ln + massN * (target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
         if (dl != 0) {
-            A.v += n * (dl * A.invMass);
-            change = std::max(change, std::fabs(dl) * A.invMass);
+            av += n * (dl * invMa);
+            change = std::max(change, std::fabs(dl) * invMa);
         }
+        Store(A.v, av), Store(A.w, aw);
     }
     return change;
 }
@@ -597,8 +642,8 @@ float CrowdSolver::Solve() {
 void CrowdSolver::StoreVelocities() {
     const size_t n = m_Bodies.size();
     for (size_t i = 0; i < n; ++i) {
-        velocity[i] = m_Bodies[i].v;
-        angularVelocity[i] = m_Bodies[i].w;
+        velocity[i] = Vec(m_Bodies[i].v);
+        angularVelocity[i] = Vec(m_Bodies[i].w);
     }
 }
 

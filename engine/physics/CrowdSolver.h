@@ -125,29 +125,32 @@ private:
     };
     // What the iterations read and write, packed: ten passes over thousands
     // of these must stay in the cache. Pair rows come first, then the rows
-    // against obstacles, in the order of m_Contacts.
+    // against obstacles, in the order of m_Contacts. Directions are four
+    // floats for the vector lanes, the fourth carrying a scalar of the row
+    // (masked off before use); t2 = normal x t1 is kept so that a pass needs
+    // no cross product.
     struct PairRow {
+        float normal[4];  // w: ra
+        float t1[4];      // w: rb
+        float t2[4];      // w: massN
         int a, b;
-        Vector3 normal, t1;  // t2 = normal x t1
-        float ra, rb;
-        float massN, massT, target, mu;
+        float massT, target, mu;
         float ln, lt1, lt2;
     };
     struct ObstacleRow {
+        float normal[4];         // w: ra
+        float t1[4];             // w: massN
+        float t2[4];             // w: massT
+        float otherVelocity[4];  // w: target
         int a;
-        Vector3 normal, t1;
-        Vector3 otherVelocity;
-        float ra;
-        float massN, massT, target, mu;
+        float mu;
         float ln, lt1, lt2;
     };
     // Velocities with the inverse mass and inertia (zero while asleep), one
     // line per member for the iterations.
     struct alignas(16) SolverBody {
-        Vector3 v;
-        float invMass;
-        Vector3 w;
-        float invInertia;
+        float v[4];  // w: invMass
+        float w[4];  // w: invInertia
     };
     struct Cell {
         int x, y, z;
