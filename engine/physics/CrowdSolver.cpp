@@ -19,6 +19,8 @@ namespace {
 constexpr float TOUCH_GAP = 0.005f;
 // Fastest push out of an overlap, m/s.
 constexpr float MAX_CORRECTION = 0.5f;
+// Rows solved side by side in a pass.
+constexpr size_t STREAMS = 4;
 
 // An orthonormal pair perpendicular to n, stable for nearby normals.
 void Tangents(const Vector3& n, Vector3& t1, Vector3& t2) {
@@ -118,8 +120,24 @@ void CrowdSolver::Wake(int i) {
 // ---------------------------------------------------------------- grid
 
 CrowdSolver::Cell CrowdSolver::CellOf(const Vector3& p) const {
-    float inv = 1.0f / m_CellSize;
-    return {int(std::floor(p.x * inv)), int(std::floor(p.y * inv)), int(std::floor(p.z * inv))};
+    // Clamped to the 21 bits a key holds: cells past the edge share the edge
+    // cell (pairs there are still found, only tested more), and a member far
+    // out (or not a number) gets no cell out of an int's range.
+    const float inv = 1.0f / m_CellSize;
+    constexpr float LIMIT = float((1 << 20) - 1);
+    auto cell = [&](float v) {
+        float c = std::floor(v * inv);
+        if (!(c >= -LIMIT)) c = -LIMIT;
+        if (c > LIMIT) c = LIMIT;
+        return int(c);
+    };
+    return {cell(p.x), cell(p.y), cell(p.z)};
+}
+
+// Cells in rows along z, then y, then x; 21 bits each.
+uint64_t CrowdSolver::Key(const Cell& c) {
+    auto bits = [](int v) { return uint64_t(uint32_t(v + (1 << 20)) & 0x1FFFFFu); };
+    return (bits(c.x) << 42) | (bits(c.y) << 21) | bits(c.z);
 }
 
 size_t CrowdSolver::Hash(const Cell& c) const {
@@ -157,12 +175,32 @@ void CrowdSolver::BuildGrid() {
     }
     for (size_t h = table; h > 0; --h) cursor[h] = cursor[h - 1];
     cursor[0] = 0;
-    m_SortedCell.resize(n);
+    m_SortedKey.resize(n);
     m_SortedSphere.resize(n);
+    m_SortedSpeed.resize(n);
+    m_SortedAt.resize(n);
+    for (size_t k = 0; k < n; ++k) m_SortedKey[k] = Key(m_Cell[size_t(m_Sorted[k])]);
+    // Members of one cell together within their bucket: an insertion sort by
+    // cell, stable, so each cell keeps member order (buckets hold a few).
+    for (size_t h = 0; h < table; ++h) {
+        const size_t begin = size_t(m_CellStart[h]), end = size_t(m_CellStart[h + 1]);
+        for (size_t k = begin + 1; k < end; ++k) {
+            const uint64_t key = m_SortedKey[k];
+            const int member = m_Sorted[k];
+            size_t j = k;
+            for (; j > begin && m_SortedKey[j - 1] > key; --j) {
+                m_SortedKey[j] = m_SortedKey[j - 1];
+                m_Sorted[j] = m_Sorted[j - 1];
+            }
+            m_SortedKey[j] = key;
+            m_Sorted[j] = member;
+        }
+    }
     for (size_t k = 0; k < n; ++k) {
         const size_t i = size_t(m_Sorted[k]);
-        m_SortedCell[k] = m_Cell[i];
         m_SortedSphere[k] = Vector4(position[i], radius[i]);
+        m_SortedSpeed[k] = glm::length(velocity[i]);
+        m_SortedAt[i] = int(k);
     }
     m_GridValid = true;
 }
@@ -185,10 +223,7 @@ void CrowdSolver::Reorder() {
     m_Order.resize(n);
     m_SortKey.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        Cell c = CellOf(position[i]);
-        // Cells in rows along z, then y, then x; 21 bits each.
-        auto bits = [](int v) { return uint64_t(uint32_t(v + (1 << 20)) & 0x1FFFFFu); };
-        m_SortKey[i] = (bits(c.x) << 42) | (bits(c.y) << 21) | bits(c.z);
+        m_SortKey[i] = Key(CellOf(position[i]));
         m_Order[i] = int(i);
     }
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return m_SortKey[size_t(a)] < m_SortKey[size_t(b)]; });
@@ -203,77 +238,93 @@ void CrowdSolver::Reorder() {
 
 // ---------------------------------------------------------------- contacts
 
+// Called for the few candidates near enough that a pair may begin; d = pa - pb.
+void CrowdSolver::AddPair(int a, int b, const Vector3& d, float d2, float rb, float dt, const Tuning& tuning) {
+    const size_t sa = size_t(a), sb = size_t(b);
+    const float ra = radius[sa];
+    const float rr = ra + rb;
+    const float near = 1.1f * rr;
+    if (d2 > near * near) {
+        // Farther: only a pair closing fast enough this step.
+        float limit = rr + 0.1f * rr + glm::length(velocity[sa] - velocity[sb]) * dt;
+        if (d2 > limit * limit) return;
+    }
+    if (!(flags[sb] & HAS_SHAPE)) return;
+    const bool sleepA = flags[sa] & ASLEEP, sleepB = flags[sb] & ASLEEP;
+    if (sleepA && sleepB) return;
+    if (!(group[sa] & mask[sb]) || !(group[sb] & mask[sa])) return;
+    // A sleeper touched by a moving member wakes.
+    if (sleepA != sleepB) {
+        const size_t awake = sleepA ? sb : sa;
+        float v2 = glm::dot(velocity[awake], velocity[awake]);
+        if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepA ? a : b);
+    }
+    float dist = std::sqrt(d2);
+    Contact ct;
+    ct.a = a;
+    ct.b = b;
+    ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
+    ct.gap = dist - rr;
+    ct.ra = ra;
+    ct.rb = rb;
+    ct.mu = std::sqrt(friction[sa] * friction[sb]);
+    ct.restitution = std::max(restitution[sa], restitution[sb]);
+    ct.key = ContactKey(body[sa], body[sb] + 1, 0);
+    m_Contacts.push_back(ct);
+}
+
 void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
-    // Half of the 27 cells around a member's own (the other half finds the
-    // pair from the other side), and in its own cell the members after it.
+    // Half of the 26 cells around a cell (the other half finds the pair from
+    // the other side), and within the cell each member with the ones after it.
     static constexpr int HALF[13][3] = {{1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},
                                         {1, 0, 1},   {1, 1, -1}, {1, 1, 0},  {1, 1, 1},  {0, 1, -1},
                                         {0, 1, 0},   {0, 1, 1},  {0, 0, 1}};
     const int n = Count();
-    float maxSpeed = 0;
-    for (int i = 0; i < n; ++i) maxSpeed = std::max(maxSpeed, glm::dot(velocity[size_t(i)], velocity[size_t(i)]));
-    maxSpeed = std::sqrt(maxSpeed);
+    const uint64_t* keys = m_SortedKey.data();
+    const Vector4* spheres = m_SortedSphere.data();
+    const float* speeds = m_SortedSpeed.data();
+    // Candidates too far apart even when closing at both speeds this step
+    // are rejected inline, on the sorted arrays.
+    auto test = [&](size_t p, size_t q) {
+        const Vector4& sp = spheres[p];
+        const Vector4& sq = spheres[q];
+        const Vector3 d = Vector3(sp) - Vector3(sq);
+        const float d2 = glm::dot(d, d);
+        const float reach = 1.1f * (sp.w + sq.w) + (speeds[p] + speeds[q]) * dt;
+        if (d2 > reach * reach) return;
+        AddPair(m_Sorted[p], m_Sorted[q], d, d2, sq.w, dt, tuning);
+    };
+    // Cells in the order of their first member: members are sorted by cell
+    // every few steps, so the rows come out near in memory.
     for (int i = 0; i < n; ++i) {
-        const size_t si = size_t(i);
-        if (!(flags[si] & HAS_SHAPE)) continue;
-        const Cell c = m_Cell[si];
-        const float speedI = glm::length(velocity[si]);
-        const Vector3 pi = position[si];
-        const float ri = radius[si];
-        const bool sleepI = flags[si] & ASLEEP;
-        const float closing = (speedI + maxSpeed) * dt;
-        // Called for the few candidates near enough that a pair may begin.
-        auto consider = [&](size_t k, const Vector3& d, float d2) {
-            const Vector4& sphere = m_SortedSphere[k];
-            float rr = ri + sphere.w;
-            float near = 1.1f * rr;
-            const int j = m_Sorted[k];
-            const size_t sj = size_t(j);
-            if (d2 > near * near) {
-                // Farther: only a pair closing fast enough this step.
-                float limit = rr + 0.1f * rr + glm::length(velocity[si] - velocity[sj]) * dt;
-                if (d2 > limit * limit) return;
+        const size_t k0 = size_t(m_SortedAt[size_t(i)]);
+        const uint64_t key = keys[k0];
+        const Cell c = m_Cell[size_t(i)];
+        const size_t bucket = Hash(c);
+        // Not its cell's first member (keys compared within the bucket only:
+        // far apart cells may share a key).
+        if (k0 > size_t(m_CellStart[bucket]) && keys[k0 - 1] == key) continue;
+        size_t k1 = k0 + 1;
+        while (k1 < size_t(m_CellStart[bucket + 1]) && keys[k1] == key) ++k1;
+        for (size_t p = k0; p < k1; ++p) {
+            if (!(flags[size_t(m_Sorted[p])] & HAS_SHAPE)) continue;
+            for (size_t q = p + 1; q < k1; ++q) test(p, q);
+        }
+        for (const auto& o : HALF) {
+            const Cell other{c.x + o[0], c.y + o[1], c.z + o[2]};
+            const uint64_t otherKey = Key(other);
+            const size_t h = Hash(other);
+            size_t q0 = size_t(m_CellStart[h]);
+            const size_t end = size_t(m_CellStart[h + 1]);
+            while (q0 < end && keys[q0] != otherKey) ++q0;
+            if (q0 == end) continue;
+            size_t q1 = q0 + 1;
+            while (q1 < end && keys[q1] == otherKey) ++q1;
+            for (size_t p = k0; p < k1; ++p) {
+                if (!(flags[size_t(m_Sorted[p])] & HAS_SHAPE)) continue;
+                for (size_t q = q0; q < q1; ++q) test(p, q);
             }
-            if (!(flags[sj] & HAS_SHAPE)) return;
-            const bool sleepJ = flags[sj] & ASLEEP;
-            if (sleepI && sleepJ) return;
-            if (!(group[si] & mask[sj]) || !(group[sj] & mask[si])) return;
-            // A sleeper touched by a moving member wakes.
-            if (sleepI != sleepJ) {
-                int awake = sleepI ? j : i;
-                float v2 = glm::dot(velocity[size_t(awake)], velocity[size_t(awake)]);
-                if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepI ? i : j);
-            }
-            float dist = std::sqrt(d2);
-            Contact ct;
-            ct.a = i;
-            ct.b = j;
-            ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
-            ct.gap = dist - rr;
-            ct.ra = ri;
-            ct.rb = sphere.w;
-            ct.mu = std::sqrt(friction[si] * friction[sj]);
-            ct.restitution = std::max(restitution[si], restitution[sj]);
-            ct.key = ContactKey(body[si], body[sj] + 1, 0);
-            m_Contacts.push_back(ct);
-        };
-        // Most candidates in the cells around are too far even for a pair
-        // closing at the fastest speed this step: that test runs here, inline.
-        auto scan = [&](const Cell& cell, bool own) {
-            const size_t h = Hash(cell);
-            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k) {
-                const size_t sk = size_t(k);
-                if ((own && m_Sorted[sk] <= i) || !(m_SortedCell[sk] == cell)) continue;
-                const Vector4& sphere = m_SortedSphere[sk];
-                const Vector3 d = pi - Vector3(sphere);
-                const float d2 = glm::dot(d, d);
-                const float reach = 1.1f * (ri + sphere.w) + closing;
-                if (d2 > reach * reach) continue;
-                consider(sk, d, d2);
-            }
-        };
-        scan(c, true);
-        for (const auto& o : HALF) scan(Cell{c.x + o[0], c.y + o[1], c.z + o[2]}, false);
+        }
     }
 }
 
@@ -567,7 +618,7 @@ float CrowdSolver::Solve() {
     SolverBody* bodies = m_Bodies.data();
     // The largest velocity change a row made in this pass.
     float change = 0;
-    for (PairRow& c : m_PairRows) {
+    auto pair = [&](PairRow& c) {
         SolverBody& A = bodies[c.a];
         SolverBody& B = bodies[c.b];
         F4 av = Load(A.v), aw = Load(A.w), bv = Load(B.v), bw = Load(B.w);
@@ -580,8 +631,8 @@ float CrowdSolver::Solve() {
             const float x1 = Dot3(dv, t1) - Dot3(spin, t2);
             const float x2 = Dot3(dv, t2) + Dot3(spin, t1);
             const float limit = c.mu * c.ln;
-            const float l1 = std::clamp(c.lt1 - c.massT * x1, -limit, limit);
-            const float l2 = std::clamp(c.lt2 - c.massT * x2, -limit, limit);
+            const float l1 = std::min(std::max(c.lt1 - c.massT * x1, -limit), limit);
+            const float l2 = std::min(std::max(c.lt2 - c.massT * x2, -limit), limit);
             const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
             c.lt1 = l1;
             c.lt2 = l2;
@@ -597,14 +648,13 @@ float CrowdSolver::Solve() {
         const float ln = std::max(0.0f, c.ln + massN * (c.target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
-        if (dl != 0) {
-            av += n * (dl * invMa);
-            bv -= n * (dl * invMb);
-            change = std::max(change, std::fabs(dl) * (invMa + invMb));
-        }
+        // Applied even when zero: whether it is cannot be foretold.
+        av += n * (dl * invMa);
+        bv -= n * (dl * invMb);
+        change = std::max(change, std::fabs(dl) * (invMa + invMb));
         Store(A.v, av), Store(A.w, aw), Store(B.v, bv), Store(B.w, bw);
-    }
-    for (ObstacleRow& c : m_ObstacleRows) {
+    };
+    auto obstacle = [&](ObstacleRow& c) {
         SolverBody& A = bodies[c.a];
         F4 av = Load(A.v), aw = Load(A.w);
         const float invMa = A.v[3], invIa = A.w[3];
@@ -617,8 +667,8 @@ float CrowdSolver::Solve() {
             const float x1 = Dot3(dv, t1) - Dot3(spin, t2);
             const float x2 = Dot3(dv, t2) + Dot3(spin, t1);
             const float limit = c.mu * c.ln;
-            const float l1 = std::clamp(c.lt1 - massT * x1, -limit, limit);
-            const float l2 = std::clamp(c.lt2 - massT * x2, -limit, limit);
+            const float l1 = std::min(std::max(c.lt1 - massT * x1, -limit), limit);
+            const float l2 = std::min(std::max(c.lt2 - massT * x2, -limit), limit);
             const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
             c.lt1 = l1;
             c.lt2 = l2;
@@ -630,12 +680,25 @@ float CrowdSolver::Solve() {
         const float ln = std::max(0.0f, c.ln + massN * (target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
-        if (dl != 0) {
-            av += n * (dl * invMa);
-            change = std::max(change, std::fabs(dl) * invMa);
-        }
+        av += n * (dl * invMa);
+        change = std::max(change, std::fabs(dl) * invMa);
         Store(A.v, av), Store(A.w, aw);
-    }
+    };
+    // Rows next to each other mostly share a member, and each waits for the
+    // one before. Taken from STREAMS far apart places of the list in turn,
+    // neighbouring rows touch other members and their work overlaps.
+    auto interleaved = [](auto& rows, auto&& solve) {
+        const size_t n = rows.size(), len = (n + STREAMS - 1) / STREAMS;
+        const size_t full = n / len;  // streams of len rows; the last may be shorter
+        size_t j = 0;
+        const size_t tail = n - full * len;
+        for (; j < tail; ++j)
+            for (size_t s = 0; s <= full; ++s) solve(rows[s * len + j]);
+        for (; j < len; ++j)
+            for (size_t s = 0; s < full; ++s) solve(rows[s * len + j]);
+    };
+    if (!m_PairRows.empty()) interleaved(m_PairRows, pair);
+    if (!m_ObstacleRows.empty()) interleaved(m_ObstacleRows, obstacle);
     return change;
 }
 

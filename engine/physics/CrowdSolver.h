@@ -157,11 +157,13 @@ private:
         bool operator==(const Cell&) const = default;
     };
     Cell CellOf(const Vector3& p) const;
+    static uint64_t Key(const Cell& c);
     size_t Hash(const Cell& c) const;
     void BuildGrid();
     void Reorder();
     template <class T> void Permute(std::vector<T>& v);
     void FindPairs(float dt, const Tuning& tuning);
+    void AddPair(int a, int b, const Vector3& d, float d2, float rb, float dt, const Tuning& tuning);
     void FindObstacleContacts(float dt, const Tuning& tuning, const std::vector<CrowdObstacle>& obstacles);
     void AddObstacleContact(int i, int o, const CrowdObstacle& ob, const Vector3& point, const Vector3& normal,
                             float dist, uint32_t feature, float dt, const Tuning& tuning);
@@ -178,10 +180,13 @@ private:
     size_t m_TableMask = 0;
     std::vector<int> m_CellStart, m_Sorted;
     std::vector<Cell> m_Cell;
-    // Cell and sphere (centre, radius) in sorted order: a scan rejects
-    // candidates without touching the member arrays.
-    std::vector<Cell> m_SortedCell;
+    // Cell key, sphere (centre, radius) and speed in sorted order: a scan
+    // rejects candidates without touching the member arrays. Within a bucket
+    // the members of one cell sit together, in member order.
+    std::vector<uint64_t> m_SortedKey;
     std::vector<Vector4> m_SortedSphere;
+    std::vector<float> m_SortedSpeed;
+    std::vector<int> m_SortedAt;  // a member's place in m_Sorted
     bool m_GridValid = false;
     // Members are sorted by cell every few steps, so neighbours sit near in memory.
     int m_StepsSinceSort = 0;
