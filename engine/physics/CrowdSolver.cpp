@@ -124,7 +124,7 @@ CrowdSolver::Cell CrowdSolver::CellOf(const Vector3& p) const {
     // cell (pairs there are still found, only tested more), and a member far
     // out (or not a number) gets no cell out of an int's range.
     const float inv = 1.0f / m_CellSize;
-    constexpr float LIMIT = float((1 << 20) - 1);
+    constexpr float LIMIT = float((1 << 20) - 2);  // a neighbour's key must fit too
     auto cell = [&](float v) {
         float c = std::floor(v * inv);
         if (!(c >= -LIMIT)) c = -LIMIT;
@@ -175,33 +175,6 @@ void CrowdSolver::BuildGrid() {
     }
     for (size_t h = table; h > 0; --h) cursor[h] = cursor[h - 1];
     cursor[0] = 0;
-    m_SortedKey.resize(n);
-    m_SortedSphere.resize(n);
-    m_SortedSpeed.resize(n);
-    m_SortedAt.resize(n);
-    for (size_t k = 0; k < n; ++k) m_SortedKey[k] = Key(m_Cell[size_t(m_Sorted[k])]);
-    // Members of one cell together within their bucket: an insertion sort by
-    // cell, stable, so each cell keeps member order (buckets hold a few).
-    for (size_t h = 0; h < table; ++h) {
-        const size_t begin = size_t(m_CellStart[h]), end = size_t(m_CellStart[h + 1]);
-        for (size_t k = begin + 1; k < end; ++k) {
-            const uint64_t key = m_SortedKey[k];
-            const int member = m_Sorted[k];
-            size_t j = k;
-            for (; j > begin && m_SortedKey[j - 1] > key; --j) {
-                m_SortedKey[j] = m_SortedKey[j - 1];
-                m_Sorted[j] = m_Sorted[j - 1];
-            }
-            m_SortedKey[j] = key;
-            m_Sorted[j] = member;
-        }
-    }
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = size_t(m_Sorted[k]);
-        m_SortedSphere[k] = Vector4(position[i], radius[i]);
-        m_SortedSpeed[k] = glm::length(velocity[i]);
-        m_SortedAt[i] = int(k);
-    }
     m_GridValid = true;
 }
 
@@ -273,18 +246,57 @@ void CrowdSolver::AddPair(int a, int b, const Vector3& d, float d2, float rb, fl
     m_Contacts.push_back(ct);
 }
 
+void CrowdSolver::BuildSweep() {
+    const size_t n = size_t(Count());
+    m_SweepOrder.resize(n);
+    m_SweepKey.resize(n);
+    // Members are sorted by cell every few steps and move little between:
+    // an insertion sort from member order does little work. Past a budget
+    // (members just added, a reshuffle) a full sort takes over.
+    for (size_t i = 0; i < n; ++i) m_SweepOrder[i] = int(i);
+    size_t budget = 8 * n + 64;
+    bool sorted = true;
+    for (size_t k = 1; k < n && sorted; ++k) {
+        const int member = m_SweepOrder[k];
+        const uint64_t key = Key(m_Cell[size_t(member)]);
+        size_t j = k;
+        for (; j > 0 && Key(m_Cell[size_t(m_SweepOrder[j - 1])]) > key; --j) {
+            m_SweepOrder[j] = m_SweepOrder[j - 1];
+            if (--budget == 0) {
+                sorted = false;
+                break;
+            }
+        }
+        m_SweepOrder[j] = member;
+    }
+    if (!sorted) {
+        for (size_t i = 0; i < n; ++i) m_SweepKey[i] = Key(m_Cell[i]);
+        std::sort(m_SweepOrder.begin(), m_SweepOrder.end(), [&](int a, int b) {
+            const uint64_t ka = m_SweepKey[size_t(a)], kb = m_SweepKey[size_t(b)];
+            return ka != kb ? ka < kb : a < b;
+        });
+    }
+    m_SweepSphere.resize(n);
+    m_SweepSpeed.resize(n);
+    m_SweepCells.clear();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = size_t(m_SweepOrder[k]);
+        const uint64_t key = Key(m_Cell[i]);
+        m_SweepKey[k] = key;
+        m_SweepSphere[k] = Vector4(position[i], radius[i]);
+        m_SweepSpeed[k] = glm::length(velocity[i]);
+        if (m_SweepCells.empty() || m_SweepCells.back().key != key) m_SweepCells.push_back({key, int(k), int(k)});
+        m_SweepCells.back().end = int(k + 1);
+    }
+}
+
 void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
-    // Half of the 26 cells around a cell (the other half finds the pair from
-    // the other side), and within the cell each member with the ones after it.
-    static constexpr int HALF[13][3] = {{1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},
-                                        {1, 0, 1},   {1, 1, -1}, {1, 1, 0},  {1, 1, 1},  {0, 1, -1},
-                                        {0, 1, 0},   {0, 1, 1},  {0, 0, 1}};
-    const int n = Count();
-    const uint64_t* keys = m_SortedKey.data();
-    const Vector4* spheres = m_SortedSphere.data();
-    const float* speeds = m_SortedSpeed.data();
+    BuildSweep();
+    const Vector4* spheres = m_SweepSphere.data();
+    const float* speeds = m_SweepSpeed.data();
+    const int* order = m_SweepOrder.data();
     // Candidates too far apart even when closing at both speeds this step
-    // are rejected inline, on the sorted arrays.
+    // are rejected inline, on the sweep's arrays.
     auto test = [&](size_t p, size_t q) {
         const Vector4& sp = spheres[p];
         const Vector4& sq = spheres[q];
@@ -292,38 +304,40 @@ void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
         const float d2 = glm::dot(d, d);
         const float reach = 1.1f * (sp.w + sq.w) + (speeds[p] + speeds[q]) * dt;
         if (d2 > reach * reach) return;
-        AddPair(m_Sorted[p], m_Sorted[q], d, d2, sq.w, dt, tuning);
+        AddPair(order[p], order[q], d, d2, sq.w, dt, tuning);
     };
-    // Cells in the order of their first member: members are sorted by cell
-    // every few steps, so the rows come out near in memory.
-    for (int i = 0; i < n; ++i) {
-        const size_t k0 = size_t(m_SortedAt[size_t(i)]);
-        const uint64_t key = keys[k0];
-        const Cell c = m_Cell[size_t(i)];
-        const size_t bucket = Hash(c);
-        // Not its cell's first member (keys compared within the bucket only:
-        // far apart cells may share a key).
-        if (k0 > size_t(m_CellStart[bucket]) && keys[k0 - 1] == key) continue;
-        size_t k1 = k0 + 1;
-        while (k1 < size_t(m_CellStart[bucket + 1]) && keys[k1] == key) ++k1;
-        for (size_t p = k0; p < k1; ++p) {
-            if (!(flags[size_t(m_Sorted[p])] & HAS_SHAPE)) continue;
-            for (size_t q = p + 1; q < k1; ++q) test(p, q);
-        }
-        for (const auto& o : HALF) {
-            const Cell other{c.x + o[0], c.y + o[1], c.z + o[2]};
-            const uint64_t otherKey = Key(other);
-            const size_t h = Hash(other);
-            size_t q0 = size_t(m_CellStart[h]);
-            const size_t end = size_t(m_CellStart[h + 1]);
-            while (q0 < end && keys[q0] != otherKey) ++q0;
-            if (q0 == end) continue;
-            size_t q1 = q0 + 1;
-            while (q1 < end && keys[q1] == otherKey) ++q1;
+    // Half of the 26 cells around a cell (the other half finds the pair from
+    // the other side): (x, y, z + 1), then the rows of three along z at
+    // (x, y + 1), (x + 1, y - 1), (x + 1, y) and (x + 1, y + 1). Each row is
+    // one run of the sweep, and its start only moves on from cell to cell.
+    static constexpr int ROWS[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    const size_t cells = m_SweepCells.size();
+    size_t cursor[4] = {0, 0, 0, 0};
+    for (size_t ci = 0; ci < cells; ++ci) {
+        const SweepCell& cell = m_SweepCells[ci];
+        const size_t k0 = size_t(cell.begin), k1 = size_t(cell.end);
+        const Cell c = m_Cell[size_t(order[k0])];
+        auto against = [&](size_t q0, size_t q1) {
             for (size_t p = k0; p < k1; ++p) {
-                if (!(flags[size_t(m_Sorted[p])] & HAS_SHAPE)) continue;
+                if (!(flags[size_t(order[p])] & HAS_SHAPE)) continue;
                 for (size_t q = q0; q < q1; ++q) test(p, q);
             }
+        };
+        // Within the cell, each member with the ones after it.
+        for (size_t p = k0; p < k1; ++p) {
+            if (!(flags[size_t(order[p])] & HAS_SHAPE)) continue;
+            for (size_t q = p + 1; q < k1; ++q) test(p, q);
+        }
+        if (ci + 1 < cells && m_SweepCells[ci + 1].key == Key({c.x, c.y, c.z + 1}))
+            against(size_t(m_SweepCells[ci + 1].begin), size_t(m_SweepCells[ci + 1].end));
+        for (int r = 0; r < 4; ++r) {
+            const uint64_t lo = Key({c.x + ROWS[r][0], c.y + ROWS[r][1], c.z - 1});
+            const uint64_t hi = Key({c.x + ROWS[r][0], c.y + ROWS[r][1], c.z + 1});
+            size_t& at = cursor[r];
+            while (at < cells && m_SweepCells[at].key < lo) ++at;
+            size_t last = at;
+            while (last < cells && m_SweepCells[last].key <= hi) ++last;
+            if (last > at) against(size_t(m_SweepCells[at].begin), size_t(m_SweepCells[last - 1].end));
         }
     }
 }
@@ -377,9 +391,12 @@ void CrowdSolver::FindObstacleContacts(float dt, const Tuning& tuning, const std
         float reach = 1.1f * maxR + (maxV + obSpeed) * dt;
         Vector3 mn = ob.aabbMin - Vector3(reach), mx = ob.aabbMax + Vector3(reach);
         const Quaternion inv = glm::inverse(ob.rotation);
+        // A sleeper meets only a moving obstacle (it wakes then); against a
+        // still one it needs no closest point.
+        const bool still = ob.linearVelocity == Vector3(0) && ob.angularVelocity == Vector3(0);
         ForEachInBox(mn, mx, [&](int i) {
             const size_t si = size_t(i);
-            if (!(flags[si] & HAS_SHAPE)) return;
+            if (!(flags[si] & HAS_SHAPE) || (still && (flags[si] & ASLEEP))) return;
             if (!(group[si] & ob.mask) || !(ob.group & mask[si])) return;
             const float r = radius[si];
             const float margin = 0.1f * r + (glm::length(velocity[si]) + obSpeed) * dt;

@@ -180,13 +180,20 @@ private:
     size_t m_TableMask = 0;
     std::vector<int> m_CellStart, m_Sorted;
     std::vector<Cell> m_Cell;
-    // Cell key, sphere (centre, radius) and speed in sorted order: a scan
-    // rejects candidates without touching the member arrays. Within a bucket
-    // the members of one cell sit together, in member order.
-    std::vector<uint64_t> m_SortedKey;
-    std::vector<Vector4> m_SortedSphere;
-    std::vector<float> m_SortedSpeed;
-    std::vector<int> m_SortedAt;  // a member's place in m_Sorted
+    // The pair sweep: members in cell order (x, then y, then z; member order
+    // within a cell), with key, sphere (centre, radius) and speed side by
+    // side, and the occupied cells in that order. A cell's forward neighbours
+    // then lie in five runs of the list, found by cursors that only advance.
+    struct SweepCell {
+        uint64_t key;
+        int begin, end;  // in m_SweepOrder
+    };
+    void BuildSweep();
+    std::vector<int> m_SweepOrder;
+    std::vector<uint64_t> m_SweepKey;
+    std::vector<Vector4> m_SweepSphere;
+    std::vector<float> m_SweepSpeed;
+    std::vector<SweepCell> m_SweepCells;
     bool m_GridValid = false;
     // Members are sorted by cell every few steps, so neighbours sit near in memory.
     int m_StepsSinceSort = 0;
