@@ -592,14 +592,20 @@ inline Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
 void CrowdSolver::WarmStart() {
     if (m_PrevKeys.empty()) return;
     const size_t pairs = m_PairContacts;
+    const size_t prevCount = m_PrevKeys.size();
+    // Contacts come mostly in the order of the last step's: the one after
+    // the last found is tried before the table.
+    size_t next = 0;
     for (size_t k = 0; k < m_Contacts.size(); ++k) {
         const Contact& c = m_Contacts[k];
         // Speculative contacts start cold: their gap may have opened.
         if (c.gap > 0) continue;
+        const bool guessed = next < prevCount && m_PrevKeys[next] == c.key;
         for (size_t h = KeyHash(c.key) & m_PrevMask;; h = (h + 1) & m_PrevMask) {
-            int idx = m_PrevTable[h];
+            const int idx = guessed ? int(next) : m_PrevTable[h];
             if (idx < 0) break;
             if (m_PrevKeys[size_t(idx)] != c.key) continue;
+            next = size_t(idx) + 1;
             const Vector3& imp = m_PrevImpulse[size_t(idx)];
             const float ln = imp.x * 0.9f, lt1 = imp.y * 0.9f, lt2 = imp.z * 0.9f;
             SolverBody& A = m_Bodies[size_t(c.a)];
