@@ -1,7 +1,8 @@
 #pragma once
 // The crowd solver (internal to engine/physics): steps thousands of small
 // dynamic spheres (kernels) without Bullet. Members collide with each other
-// through a hashed uniform grid and with the world's static and kinematic
+// through a sweep over them in cell order (a uniform grid; queries and
+// obstacles use a hashed one) and with the world's static and kinematic
 // shapes ("obstacles") through exact closest points; sequential impulses with
 // warm starting, Coulomb friction on two tangent rows, and a Baumgarte bias.
 // Contacts against obstacles are speculative (a member may close the gap it
