@@ -581,10 +581,8 @@ inline F4 Xyz(F4 v) {
     const I4 mask = {-1, -1, -1, 0};
     return F4(I4(v) & mask);
 }
-inline float Dot3(F4 a, F4 b) {
-    const F4 p = a * b;
-    return p[0] + p[1] + p[2];
-}
+inline float Sum3(F4 p) { return p[0] + p[1] + p[2]; }
+inline float Dot3(F4 a, F4 b) { return Sum3(a * b); }
 inline Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 } // namespace
@@ -651,8 +649,8 @@ float CrowdSolver::Solve() {
         if (c.mu > 0 && c.ln > 0) {
             const F4 t1 = Xyz(Load(c.t1)), t2 = Xyz(Load(c.t2));
             const F4 dv = av - bv, spin = aw * ra + bw * rb;
-            const float x1 = Dot3(dv, t1) - Dot3(spin, t2);
-            const float x2 = Dot3(dv, t2) + Dot3(spin, t1);
+            const float x1 = Sum3(dv * t1 - spin * t2);
+            const float x2 = Sum3(dv * t2 + spin * t1);
             const float limit = c.mu * c.ln;
             const float l1 = std::min(std::max(c.lt1 - c.massT * x1, -limit), limit);
             const float l2 = std::min(std::max(c.lt2 - c.massT * x2, -limit), limit);
@@ -687,8 +685,8 @@ float CrowdSolver::Solve() {
         if (c.mu > 0 && c.ln > 0) {
             const F4 t1 = Xyz(Load(c.t1)), t2 = Xyz(Load(c.t2));
             const F4 dv = av - ov, spin = aw * ra;
-            const float x1 = Dot3(dv, t1) - Dot3(spin, t2);
-            const float x2 = Dot3(dv, t2) + Dot3(spin, t1);
+            const float x1 = Sum3(dv * t1 - spin * t2);
+            const float x2 = Sum3(dv * t2 + spin * t1);
             const float limit = c.mu * c.ln;
             const float l1 = std::min(std::max(c.lt1 - massT * x1, -limit), limit);
             const float l2 = std::min(std::max(c.lt2 - massT * x2, -limit), limit);
