@@ -669,7 +669,7 @@ float CrowdSolver::Solve() {
         const float ln = std::max(0.0f, c.ln + massN * (c.target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
-        // Applied even when zero: whether it is cannot be foretold.
+        // Applied even when zero: a branch on it would be mispredicted often.
         av += n * (dl * invMa);
         bv -= n * (dl * invMb);
         change = std::max(change, std::fabs(dl) * (invMa + invMb));
