@@ -8,7 +8,8 @@
 //    (frame_bullet_ms_N, against raw Bullet copies in that run);
 //  - `popcorn --headless` from its start to the end of its first frame;
 //  - simulated seconds per wall second for the whole of level 1 (720
-//    kernels, the skilled bot); the game runs on one thread;
+//    kernels, the skilled bot), at seed 1 and the median of seeds 1 to 5;
+//    the game runs on one thread;
 //  - start-up to the first frame of level 1, and to the first frame of play
 //    of a 5,000-kernel level;
 //  - peak memory of a 2,160-kernel and of a 5,000-kernel level.
@@ -489,7 +490,29 @@ int main(int argc, char** argv) {
         // also counts the time others hold the core.
         Print("level1_720_kernels_sim_seconds_per_cpu_second", cpuSeconds > 0 ? double(r.simSeconds) / cpuSeconds : 0,
               "x", "%.2f");
-        std::printf("# level 1: %s, %.1f s simulated in %.2f s\n", r.result.c_str(), r.simSeconds, r.wallSeconds);
+        std::printf("# level 1: %s, %.1f s simulated in %.2f s, %d kernel(s) lost\n", r.result.c_str(), r.simSeconds,
+                    r.wallSeconds, r.lostOther);
+    }
+
+    // The same over seeds 1 to 5 (median): how many kernels fall off, and so
+    // how many the rest of the level steps, turns on small differences
+    // (anywhere from under 100 to about 630, by seed, with either solver
+    // order), so one seed alone measures that outcome as much as the frames.
+    {
+        std::vector<double> rates;
+        std::string lost;
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            RunOptions o;
+            o.level = 1;
+            o.bot = Autopilot::Style::Skilled;
+            o.crowdSolver = true;
+            o.seed = seed;
+            LevelReport r = RunLevel(o);
+            rates.push_back(double(r.simSeconds) / r.wallSeconds);
+            lost += (lost.empty() ? "" : ", ") + std::to_string(r.lostOther);
+        }
+        Print("level1_720_kernels_sim_seconds_per_wall_second_median_of_5_seeds", Median(rates), "x", "%.2f");
+        std::printf("# level 1, seeds 1 to 5: kernels lost %s\n", lost.c_str());
     }
 
     for (int kernels : {720, 2160, 5000}) {

@@ -19,6 +19,8 @@ namespace {
 constexpr float TOUCH_GAP = 0.005f;
 // Fastest push out of an overlap, m/s.
 constexpr float MAX_CORRECTION = 0.5f;
+// Rows solved side by side in a pass.
+constexpr size_t STREAMS = 4;
 
 // An orthonormal pair perpendicular to n, stable for nearby normals.
 void Tangents(const Vector3& n, Vector3& t1, Vector3& t2) {
@@ -118,8 +120,24 @@ void CrowdSolver::Wake(int i) {
 // ---------------------------------------------------------------- grid
 
 CrowdSolver::Cell CrowdSolver::CellOf(const Vector3& p) const {
-    float inv = 1.0f / m_CellSize;
-    return {int(std::floor(p.x * inv)), int(std::floor(p.y * inv)), int(std::floor(p.z * inv))};
+    // Clamped to the 21 bits a key holds: cells past the edge share the edge
+    // cell (pairs there are still found, only tested more), and a member far
+    // out (or not a number) gets no cell out of an int's range.
+    const float inv = 1.0f / m_CellSize;
+    constexpr float LIMIT = float((1 << 20) - 2);  // a neighbour's key must fit too
+    auto cell = [&](float v) {
+        float c = std::floor(v * inv);
+        if (!(c >= -LIMIT)) c = -LIMIT;
+        if (c > LIMIT) c = LIMIT;
+        return int(c);
+    };
+    return {cell(p.x), cell(p.y), cell(p.z)};
+}
+
+// Cells in rows along z, then y, then x; 21 bits each.
+uint64_t CrowdSolver::Key(const Cell& c) {
+    auto bits = [](int v) { return uint64_t(uint32_t(v + (1 << 20)) & 0x1FFFFFu); };
+    return (bits(c.x) << 42) | (bits(c.y) << 21) | bits(c.z);
 }
 
 size_t CrowdSolver::Hash(const Cell& c) const {
@@ -157,13 +175,6 @@ void CrowdSolver::BuildGrid() {
     }
     for (size_t h = table; h > 0; --h) cursor[h] = cursor[h - 1];
     cursor[0] = 0;
-    m_SortedCell.resize(n);
-    m_SortedSphere.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = size_t(m_Sorted[k]);
-        m_SortedCell[k] = m_Cell[i];
-        m_SortedSphere[k] = Vector4(position[i], radius[i]);
-    }
     m_GridValid = true;
 }
 
@@ -185,10 +196,7 @@ void CrowdSolver::Reorder() {
     m_Order.resize(n);
     m_SortKey.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        Cell c = CellOf(position[i]);
-        // Cells in rows along z, then y, then x; 21 bits each.
-        auto bits = [](int v) { return uint64_t(uint32_t(v + (1 << 20)) & 0x1FFFFFu); };
-        m_SortKey[i] = (bits(c.x) << 42) | (bits(c.y) << 21) | bits(c.z);
+        m_SortKey[i] = Key(CellOf(position[i]));
         m_Order[i] = int(i);
     }
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return m_SortKey[size_t(a)] < m_SortKey[size_t(b)]; });
@@ -203,77 +211,134 @@ void CrowdSolver::Reorder() {
 
 // ---------------------------------------------------------------- contacts
 
+// Called for the few candidates near enough that a pair may begin; d = pa - pb.
+void CrowdSolver::AddPair(int a, int b, const Vector3& d, float d2, float rb, float dt, const Tuning& tuning) {
+    const size_t sa = size_t(a), sb = size_t(b);
+    const float ra = radius[sa];
+    const float rr = ra + rb;
+    const float near = 1.1f * rr;
+    if (d2 > near * near) {
+        // Farther: only a pair closing fast enough this step.
+        float limit = rr + 0.1f * rr + glm::length(velocity[sa] - velocity[sb]) * dt;
+        if (d2 > limit * limit) return;
+    }
+    if (!(flags[sb] & HAS_SHAPE)) return;
+    const bool sleepA = flags[sa] & ASLEEP, sleepB = flags[sb] & ASLEEP;
+    if (sleepA && sleepB) return;
+    if (!(group[sa] & mask[sb]) || !(group[sb] & mask[sa])) return;
+    // A sleeper touched by a moving member wakes.
+    if (sleepA != sleepB) {
+        const size_t awake = sleepA ? sb : sa;
+        float v2 = glm::dot(velocity[awake], velocity[awake]);
+        if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepA ? a : b);
+    }
+    float dist = std::sqrt(d2);
+    Contact ct;
+    ct.a = a;
+    ct.b = b;
+    ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
+    ct.gap = dist - rr;
+    ct.ra = ra;
+    ct.rb = rb;
+    ct.mu = std::sqrt(friction[sa] * friction[sb]);
+    ct.restitution = std::max(restitution[sa], restitution[sb]);
+    ct.key = ContactKey(body[sa], body[sb] + 1, 0);
+    m_Contacts.push_back(ct);
+}
+
+void CrowdSolver::BuildSweep() {
+    const size_t n = size_t(Count());
+    m_SweepOrder.resize(n);
+    m_SweepKey.resize(n);
+    // Members are sorted by cell every few steps and move little between:
+    // an insertion sort from member order does little work. Past a budget
+    // (members just added, a reshuffle) a full sort takes over.
+    for (size_t i = 0; i < n; ++i) m_SweepOrder[i] = int(i);
+    size_t budget = 8 * n + 64;
+    bool sorted = true;
+    for (size_t k = 1; k < n && sorted; ++k) {
+        const int member = m_SweepOrder[k];
+        const uint64_t key = Key(m_Cell[size_t(member)]);
+        size_t j = k;
+        for (; j > 0 && Key(m_Cell[size_t(m_SweepOrder[j - 1])]) > key; --j) {
+            m_SweepOrder[j] = m_SweepOrder[j - 1];
+            if (--budget == 0) {
+                sorted = false;
+                break;
+            }
+        }
+        m_SweepOrder[j] = member;
+    }
+    if (!sorted) {
+        for (size_t i = 0; i < n; ++i) m_SweepKey[i] = Key(m_Cell[i]);
+        std::sort(m_SweepOrder.begin(), m_SweepOrder.end(), [&](int a, int b) {
+            const uint64_t ka = m_SweepKey[size_t(a)], kb = m_SweepKey[size_t(b)];
+            return ka != kb ? ka < kb : a < b;
+        });
+    }
+    m_SweepSphere.resize(n);
+    m_SweepSpeed.resize(n);
+    m_SweepCells.clear();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = size_t(m_SweepOrder[k]);
+        const uint64_t key = Key(m_Cell[i]);
+        m_SweepKey[k] = key;
+        m_SweepSphere[k] = Vector4(position[i], radius[i]);
+        m_SweepSpeed[k] = glm::length(velocity[i]);
+        if (m_SweepCells.empty() || m_SweepCells.back().key != key) m_SweepCells.push_back({key, int(k), int(k)});
+        m_SweepCells.back().end = int(k + 1);
+    }
+}
+
 void CrowdSolver::FindPairs(float dt, const Tuning& tuning) {
-    // Half of the 27 cells around a member's own (the other half finds the
-    // pair from the other side), and in its own cell the members after it.
-    static constexpr int HALF[13][3] = {{1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},
-                                        {1, 0, 1},   {1, 1, -1}, {1, 1, 0},  {1, 1, 1},  {0, 1, -1},
-                                        {0, 1, 0},   {0, 1, 1},  {0, 0, 1}};
-    const int n = Count();
-    float maxSpeed = 0;
-    for (int i = 0; i < n; ++i) maxSpeed = std::max(maxSpeed, glm::dot(velocity[size_t(i)], velocity[size_t(i)]));
-    maxSpeed = std::sqrt(maxSpeed);
-    for (int i = 0; i < n; ++i) {
-        const size_t si = size_t(i);
-        if (!(flags[si] & HAS_SHAPE)) continue;
-        const Cell c = m_Cell[si];
-        const float speedI = glm::length(velocity[si]);
-        const Vector3 pi = position[si];
-        const float ri = radius[si];
-        const bool sleepI = flags[si] & ASLEEP;
-        const float closing = (speedI + maxSpeed) * dt;
-        // Called for the few candidates near enough that a pair may begin.
-        auto consider = [&](size_t k, const Vector3& d, float d2) {
-            const Vector4& sphere = m_SortedSphere[k];
-            float rr = ri + sphere.w;
-            float near = 1.1f * rr;
-            const int j = m_Sorted[k];
-            const size_t sj = size_t(j);
-            if (d2 > near * near) {
-                // Farther: only a pair closing fast enough this step.
-                float limit = rr + 0.1f * rr + glm::length(velocity[si] - velocity[sj]) * dt;
-                if (d2 > limit * limit) return;
-            }
-            if (!(flags[sj] & HAS_SHAPE)) return;
-            const bool sleepJ = flags[sj] & ASLEEP;
-            if (sleepI && sleepJ) return;
-            if (!(group[si] & mask[sj]) || !(group[sj] & mask[si])) return;
-            // A sleeper touched by a moving member wakes.
-            if (sleepI != sleepJ) {
-                int awake = sleepI ? j : i;
-                float v2 = glm::dot(velocity[size_t(awake)], velocity[size_t(awake)]);
-                if (v2 > tuning.sleepLinear * tuning.sleepLinear) Wake(sleepI ? i : j);
-            }
-            float dist = std::sqrt(d2);
-            Contact ct;
-            ct.a = i;
-            ct.b = j;
-            ct.normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
-            ct.gap = dist - rr;
-            ct.ra = ri;
-            ct.rb = sphere.w;
-            ct.mu = std::sqrt(friction[si] * friction[sj]);
-            ct.restitution = std::max(restitution[si], restitution[sj]);
-            ct.key = ContactKey(body[si], body[sj] + 1, 0);
-            m_Contacts.push_back(ct);
-        };
-        // Most candidates in the cells around are too far even for a pair
-        // closing at the fastest speed this step: that test runs here, inline.
-        auto scan = [&](const Cell& cell, bool own) {
-            const size_t h = Hash(cell);
-            for (int k = m_CellStart[h]; k < m_CellStart[h + 1]; ++k) {
-                const size_t sk = size_t(k);
-                if ((own && m_Sorted[sk] <= i) || !(m_SortedCell[sk] == cell)) continue;
-                const Vector4& sphere = m_SortedSphere[sk];
-                const Vector3 d = pi - Vector3(sphere);
-                const float d2 = glm::dot(d, d);
-                const float reach = 1.1f * (ri + sphere.w) + closing;
-                if (d2 > reach * reach) continue;
-                consider(sk, d, d2);
+    BuildSweep();
+    const Vector4* spheres = m_SweepSphere.data();
+    const float* speeds = m_SweepSpeed.data();
+    const int* order = m_SweepOrder.data();
+    // Candidates too far apart even when closing at both speeds this step
+    // are rejected inline, on the sweep's arrays.
+    auto test = [&](size_t p, size_t q) {
+        const Vector4& sp = spheres[p];
+        const Vector4& sq = spheres[q];
+        const Vector3 d = Vector3(sp) - Vector3(sq);
+        const float d2 = glm::dot(d, d);
+        const float reach = 1.1f * (sp.w + sq.w) + (speeds[p] + speeds[q]) * dt;
+        if (d2 > reach * reach) return;
+        AddPair(order[p], order[q], d, d2, sq.w, dt, tuning);
+    };
+    // Half of the 26 cells around a cell (the other half finds the pair from
+    // the other side): (x, y, z + 1), then the rows of three along z at
+    // (x, y + 1), (x + 1, y - 1), (x + 1, y) and (x + 1, y + 1). Each row is
+    // one run of the sweep, and its start only moves on from cell to cell.
+    static constexpr int ROWS[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    const size_t cells = m_SweepCells.size();
+    size_t cursor[4] = {0, 0, 0, 0};
+    for (size_t ci = 0; ci < cells; ++ci) {
+        const SweepCell& cell = m_SweepCells[ci];
+        const size_t k0 = size_t(cell.begin), k1 = size_t(cell.end);
+        const Cell c = m_Cell[size_t(order[k0])];
+        auto against = [&](size_t q0, size_t q1) {
+            for (size_t p = k0; p < k1; ++p) {
+                if (!(flags[size_t(order[p])] & HAS_SHAPE)) continue;
+                for (size_t q = q0; q < q1; ++q) test(p, q);
             }
         };
-        scan(c, true);
-        for (const auto& o : HALF) scan(Cell{c.x + o[0], c.y + o[1], c.z + o[2]}, false);
+        // Within the cell, each member with the ones after it.
+        for (size_t p = k0; p < k1; ++p) {
+            if (!(flags[size_t(order[p])] & HAS_SHAPE)) continue;
+            for (size_t q = p + 1; q < k1; ++q) test(p, q);
+        }
+        if (ci + 1 < cells && m_SweepCells[ci + 1].key == Key({c.x, c.y, c.z + 1}))
+            against(size_t(m_SweepCells[ci + 1].begin), size_t(m_SweepCells[ci + 1].end));
+        for (int r = 0; r < 4; ++r) {
+            const uint64_t lo = Key({c.x + ROWS[r][0], c.y + ROWS[r][1], c.z - 1});
+            const uint64_t hi = Key({c.x + ROWS[r][0], c.y + ROWS[r][1], c.z + 1});
+            size_t& at = cursor[r];
+            while (at < cells && m_SweepCells[at].key < lo) ++at;
+            size_t last = at;
+            while (last < cells && m_SweepCells[last].key <= hi) ++last;
+            if (last > at) against(size_t(m_SweepCells[at].begin), size_t(m_SweepCells[last - 1].end));
+        }
     }
 }
 
@@ -326,9 +391,12 @@ void CrowdSolver::FindObstacleContacts(float dt, const Tuning& tuning, const std
         float reach = 1.1f * maxR + (maxV + obSpeed) * dt;
         Vector3 mn = ob.aabbMin - Vector3(reach), mx = ob.aabbMax + Vector3(reach);
         const Quaternion inv = glm::inverse(ob.rotation);
+        // A sleeper meets only a moving obstacle (it wakes then); against a
+        // still one it needs no closest point.
+        const bool still = ob.linearVelocity == Vector3(0) && ob.angularVelocity == Vector3(0);
         ForEachInBox(mn, mx, [&](int i) {
             const size_t si = size_t(i);
-            if (!(flags[si] & HAS_SHAPE)) return;
+            if (!(flags[si] & HAS_SHAPE) || (still && (flags[si] & ASLEEP))) return;
             if (!(group[si] & ob.mask) || !(ob.group & mask[si])) return;
             const float r = radius[si];
             const float margin = 0.1f * r + (glm::length(velocity[si]) + obSpeed) * dt;
@@ -444,7 +512,9 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
     m_Bodies.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const bool asleep = flags[i] & ASLEEP;
-        m_Bodies[i] = {velocity[i], asleep ? 0.0f : invMass[i], angularVelocity[i], asleep ? 0.0f : invInertia[i]};
+        const Vector3& v = velocity[i];
+        const Vector3& w = angularVelocity[i];
+        m_Bodies[i] = {{v.x, v.y, v.z, asleep ? 0.0f : invMass[i]}, {w.x, w.y, w.z, asleep ? 0.0f : invInertia[i]}};
     }
     const size_t pairs = m_PairContacts;
     m_PairRows.resize(pairs);
@@ -453,14 +523,14 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
         const Contact& c = m_Contacts[k];
         const size_t a = size_t(c.a);
         const SolverBody& A = m_Bodies[a];
-        const float invMa = A.invMass, invIa = A.invInertia;
+        const float invMa = A.v[3], invIa = A.w[3];
         float invMb = 0, invIb = 0;
         Vector3 va = velocity[a] + glm::cross(angularVelocity[a], -c.ra * c.normal);
         Vector3 vb = c.otherVelocity;
         if (c.b >= 0) {
             const size_t b = size_t(c.b);
-            invMb = m_Bodies[b].invMass;
-            invIb = m_Bodies[b].invInertia;
+            invMb = m_Bodies[b].v[3];
+            invIb = m_Bodies[b].w[3];
             vb = velocity[b] + glm::cross(angularVelocity[b], c.rb * c.normal);
         }
         float kn = invMa + invMb;
@@ -481,44 +551,80 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
             target = std::min(MAX_CORRECTION, tuning.baumgarte * std::max(0.0f, -c.gap - slop) * invDt);
         }
         if (c.restitution > 0 && vn < -1.0f) target = std::max(target, -c.restitution * vn);
-        if (k < pairs)
-            m_PairRows[k] = {c.a, c.b, c.normal, t1, c.ra, c.rb, massN, massT, target, c.mu, 0, 0, 0};
-        else
-            m_ObstacleRows[k - pairs] = {c.a, c.normal, t1, c.otherVelocity, c.ra, massN, massT, target, c.mu, 0, 0, 0};
+        const Vector3& nn = c.normal;
+        if (k < pairs) {
+            m_PairRows[k] = {{nn.x, nn.y, nn.z, c.ra}, {t1.x, t1.y, t1.z, c.rb}, {t2.x, t2.y, t2.z, massN},
+                             c.a, c.b, massT, target, c.mu, 0, 0, 0};
+        } else {
+            const Vector3& ov = c.otherVelocity;
+            m_ObstacleRows[k - pairs] = {{nn.x, nn.y, nn.z, c.ra}, {t1.x, t1.y, t1.z, massN}, {t2.x, t2.y, t2.z, massT},
+                                         {ov.x, ov.y, ov.z, target}, c.a, c.mu, 0, 0, 0};
+        }
     }
 }
+
+namespace {
+
+// Four float lanes (SSE on x86, NEON on ARM, through the compiler's vector
+// extension); loads and stores go through memcpy, so rows need no alignment.
+typedef float F4 __attribute__((vector_size(16)));
+typedef int32_t I4 __attribute__((vector_size(16)));
+
+inline F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
+// x, y, z kept, w cleared.
+inline F4 Xyz(F4 v) {
+    const I4 mask = {-1, -1, -1, 0};
+    return F4(I4(v) & mask);
+}
+inline float Sum3(F4 p) { return p[0] + p[1] + p[2]; }
+inline float Dot3(F4 a, F4 b) { return Sum3(a * b); }
+inline Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
+
+} // namespace
 
 void CrowdSolver::WarmStart() {
     if (m_PrevKeys.empty()) return;
     const size_t pairs = m_PairContacts;
+    const size_t prevCount = m_PrevKeys.size();
+    // Contacts come mostly in the order of the last step's: the one after
+    // the last found is tried before the table.
+    size_t next = 0;
     for (size_t k = 0; k < m_Contacts.size(); ++k) {
         const Contact& c = m_Contacts[k];
         // Speculative contacts start cold: their gap may have opened.
         if (c.gap > 0) continue;
+        const bool guessed = next < prevCount && m_PrevKeys[next] == c.key;
         for (size_t h = KeyHash(c.key) & m_PrevMask;; h = (h + 1) & m_PrevMask) {
-            int idx = m_PrevTable[h];
+            const int idx = guessed ? int(next) : m_PrevTable[h];
             if (idx < 0) break;
             if (m_PrevKeys[size_t(idx)] != c.key) continue;
+            next = size_t(idx) + 1;
             const Vector3& imp = m_PrevImpulse[size_t(idx)];
             const float ln = imp.x * 0.9f, lt1 = imp.y * 0.9f, lt2 = imp.z * 0.9f;
             SolverBody& A = m_Bodies[size_t(c.a)];
+            // The arm is -ra n: the spin it gives is -ra (n x P), and
+            // n x P = lt1 t2 - lt2 t1.
+            auto push = [&](const float* nf, const float* t1f, const float* t2f, float sign, float r, SolverBody& body) {
+                const F4 n = Xyz(Load(nf)), t1 = Xyz(Load(t1f)), t2 = Xyz(Load(t2f));
+                const F4 P = n * ln + t1 * lt1 + t2 * lt2;
+                const F4 nxP = t2 * lt1 - t1 * lt2;
+                Store(body.v, Load(body.v) + P * (sign * body.v[3]));
+                Store(body.w, Load(body.w) - nxP * (sign * r * body.w[3]));
+            };
             if (k < pairs) {
                 PairRow& r = m_PairRows[k];
                 r.ln = ln, r.lt1 = lt1, r.lt2 = lt2;
-                const Vector3 t2 = glm::cross(r.normal, r.t1);
-                const Vector3 P = r.normal * ln + r.t1 * lt1 + t2 * lt2;
-                SolverBody& B = m_Bodies[size_t(r.b)];
-                A.v += P * A.invMass;
-                A.w += glm::cross(-r.ra * r.normal, P) * A.invInertia;
-                B.v -= P * B.invMass;
-                B.w -= glm::cross(r.rb * r.normal, P) * B.invInertia;
+                push(r.normal, r.t1, r.t2, 1.0f, r.normal[3], A);
+                push(r.normal, r.t1, r.t2, -1.0f, -r.t1[3], m_Bodies[size_t(r.b)]);
             } else {
                 ObstacleRow& r = m_ObstacleRows[k - pairs];
                 r.ln = ln, r.lt1 = lt1, r.lt2 = lt2;
-                const Vector3 t2 = glm::cross(r.normal, r.t1);
-                const Vector3 P = r.normal * ln + r.t1 * lt1 + t2 * lt2;
-                A.v += P * A.invMass;
-                A.w += glm::cross(-r.ra * r.normal, P) * A.invInertia;
+                push(r.normal, r.t1, r.t2, 1.0f, r.normal[3], A);
             }
             break;
         }
@@ -527,78 +633,101 @@ void CrowdSolver::WarmStart() {
 
 // For a sphere the arm to a contact is along the normal, so angular velocity
 // moves the contact only sideways: w x (-r n) = r (n x w). The normal row is
-// then linear alone, and friction needs one cross product each way.
+// then linear alone. With t2 = n x t1, friction needs no cross product:
+// (n x s).t1 = -s.t2, (n x s).t2 = s.t1, and n x (d1 t1 + d2 t2) = d1 t2 - d2 t1.
 float CrowdSolver::Solve() {
     SolverBody* bodies = m_Bodies.data();
     // The largest velocity change a row made in this pass.
     float change = 0;
-    for (PairRow& c : m_PairRows) {
+    auto pair = [&](PairRow& c) {
         SolverBody& A = bodies[c.a];
         SolverBody& B = bodies[c.b];
-        const Vector3 n = c.normal;
+        F4 av = Load(A.v), aw = Load(A.w), bv = Load(B.v), bw = Load(B.w);
+        const float invMa = A.v[3], invIa = A.w[3], invMb = B.v[3], invIb = B.w[3];
+        const float ra = c.normal[3], rb = c.t1[3], massN = c.t2[3];
+        const F4 n = Xyz(Load(c.normal));
         if (c.mu > 0 && c.ln > 0) {
-            const Vector3 spin = c.ra * A.w + c.rb * B.w;
-            const Vector3 vr = (A.v - B.v) + glm::cross(n, spin);
-            const Vector3 t2 = glm::cross(n, c.t1);
+            const F4 t1 = Xyz(Load(c.t1)), t2 = Xyz(Load(c.t2));
+            const F4 dv = av - bv, spin = aw * ra + bw * rb;
+            const float x1 = Sum3(dv * t1 - spin * t2);
+            const float x2 = Sum3(dv * t2 + spin * t1);
             const float limit = c.mu * c.ln;
-            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
-            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
+            const float l1 = std::min(std::max(c.lt1 - c.massT * x1, -limit), limit);
+            const float l2 = std::min(std::max(c.lt2 - c.massT * x2, -limit), limit);
             const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
-            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
-            const Vector3 nxP = glm::cross(n, P);
-            A.v += P * A.invMass;
-            A.w -= nxP * (c.ra * A.invInertia);
-            B.v -= P * B.invMass;
-            B.w -= nxP * (c.rb * B.invInertia);
-            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * (A.invMass + B.invMass));
+            const F4 P = t1 * d1 + t2 * d2;
+            const F4 nxP = t2 * d1 - t1 * d2;
+            av += P * invMa;
+            aw -= nxP * (ra * invIa);
+            bv -= P * invMb;
+            bw -= nxP * (rb * invIb);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * (invMa + invMb));
         }
-        const float vn = glm::dot(A.v - B.v, n);
-        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float vn = Dot3(av - bv, n);
+        const float ln = std::max(0.0f, c.ln + massN * (c.target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
-        if (dl != 0) {
-            A.v += n * (dl * A.invMass);
-            B.v -= n * (dl * B.invMass);
-            change = std::max(change, std::fabs(dl) * (A.invMass + B.invMass));
-        }
-    }
-    for (ObstacleRow& c : m_ObstacleRows) {
+        // Applied even when zero: a branch on it would be mispredicted often.
+        av += n * (dl * invMa);
+        bv -= n * (dl * invMb);
+        change = std::max(change, std::fabs(dl) * (invMa + invMb));
+        Store(A.v, av), Store(A.w, aw), Store(B.v, bv), Store(B.w, bw);
+    };
+    auto obstacle = [&](ObstacleRow& c) {
         SolverBody& A = bodies[c.a];
-        const Vector3 n = c.normal;
+        F4 av = Load(A.v), aw = Load(A.w);
+        const float invMa = A.v[3], invIa = A.w[3];
+        const float ra = c.normal[3], massN = c.t1[3], massT = c.t2[3], target = c.otherVelocity[3];
+        const F4 n = Xyz(Load(c.normal));
+        const F4 ov = Load(c.otherVelocity);
         if (c.mu > 0 && c.ln > 0) {
-            const Vector3 spin = c.ra * A.w;
-            const Vector3 vr = (A.v - c.otherVelocity) + glm::cross(n, spin);
-            const Vector3 t2 = glm::cross(n, c.t1);
+            const F4 t1 = Xyz(Load(c.t1)), t2 = Xyz(Load(c.t2));
+            const F4 dv = av - ov, spin = aw * ra;
+            const float x1 = Sum3(dv * t1 - spin * t2);
+            const float x2 = Sum3(dv * t2 + spin * t1);
             const float limit = c.mu * c.ln;
-            const float l1 = std::clamp(c.lt1 - c.massT * glm::dot(vr, c.t1), -limit, limit);
-            const float l2 = std::clamp(c.lt2 - c.massT * glm::dot(vr, t2), -limit, limit);
+            const float l1 = std::min(std::max(c.lt1 - massT * x1, -limit), limit);
+            const float l2 = std::min(std::max(c.lt2 - massT * x2, -limit), limit);
             const float d1 = l1 - c.lt1, d2 = l2 - c.lt2;
-            const Vector3 P = c.t1 * d1 + t2 * d2;
             c.lt1 = l1;
             c.lt2 = l2;
-            A.v += P * A.invMass;
-            A.w -= glm::cross(n, P) * (c.ra * A.invInertia);
-            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * A.invMass);
+            av += (t1 * d1 + t2 * d2) * invMa;
+            aw -= (t2 * d1 - t1 * d2) * (ra * invIa);
+            change = std::max(change, (std::fabs(d1) + std::fabs(d2)) * invMa);
         }
-        const float vn = glm::dot(A.v - c.otherVelocity, n);
-        const float ln = std::max(0.0f, c.ln + c.massN * (c.target - vn));
+        const float vn = Dot3(av - ov, n);
+        const float ln = std::max(0.0f, c.ln + massN * (target - vn));
         const float dl = ln - c.ln;
         c.ln = ln;
-        if (dl != 0) {
-            A.v += n * (dl * A.invMass);
-            change = std::max(change, std::fabs(dl) * A.invMass);
-        }
-    }
+        av += n * (dl * invMa);
+        change = std::max(change, std::fabs(dl) * invMa);
+        Store(A.v, av), Store(A.w, aw);
+    };
+    // Rows next to each other mostly share a member, and each waits for the
+    // one before. Taken from STREAMS far apart places of the list in turn,
+    // neighbouring rows touch other members and their work overlaps.
+    auto interleaved = [](auto& rows, auto&& solve) {
+        const size_t n = rows.size(), len = (n + STREAMS - 1) / STREAMS;
+        const size_t full = n / len;  // streams of len rows; the last may be shorter
+        size_t j = 0;
+        const size_t tail = n - full * len;
+        for (; j < tail; ++j)
+            for (size_t s = 0; s <= full; ++s) solve(rows[s * len + j]);
+        for (; j < len; ++j)
+            for (size_t s = 0; s < full; ++s) solve(rows[s * len + j]);
+    };
+    if (!m_PairRows.empty()) interleaved(m_PairRows, pair);
+    if (!m_ObstacleRows.empty()) interleaved(m_ObstacleRows, obstacle);
     return change;
 }
 
 void CrowdSolver::StoreVelocities() {
     const size_t n = m_Bodies.size();
     for (size_t i = 0; i < n; ++i) {
-        velocity[i] = m_Bodies[i].v;
-        angularVelocity[i] = m_Bodies[i].w;
+        velocity[i] = Vec(m_Bodies[i].v);
+        angularVelocity[i] = Vec(m_Bodies[i].w);
     }
 }
 

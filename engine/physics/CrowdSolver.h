@@ -1,7 +1,8 @@
 #pragma once
 // The crowd solver (internal to engine/physics): steps thousands of small
 // dynamic spheres (kernels) without Bullet. Members collide with each other
-// through a hashed uniform grid and with the world's static and kinematic
+// through a sweep over them in cell order (a uniform grid; queries and
+// obstacles use a hashed one) and with the world's static and kinematic
 // shapes ("obstacles") through exact closest points; sequential impulses with
 // warm starting, Coulomb friction on two tangent rows, and a Baumgarte bias.
 // Contacts against obstacles are speculative (a member may close the gap it
@@ -125,40 +126,45 @@ private:
     };
     // What the iterations read and write, packed: ten passes over thousands
     // of these must stay in the cache. Pair rows come first, then the rows
-    // against obstacles, in the order of m_Contacts.
+    // against obstacles, in the order of m_Contacts. Directions are four
+    // floats for the vector lanes, the fourth carrying a scalar of the row
+    // (masked off before use); t2 = normal x t1 is kept so that a pass needs
+    // no cross product.
     struct PairRow {
+        float normal[4];  // w: ra
+        float t1[4];      // w: rb
+        float t2[4];      // w: massN
         int a, b;
-        Vector3 normal, t1;  // t2 = normal x t1
-        float ra, rb;
-        float massN, massT, target, mu;
+        float massT, target, mu;
         float ln, lt1, lt2;
     };
     struct ObstacleRow {
+        float normal[4];         // w: ra
+        float t1[4];             // w: massN
+        float t2[4];             // w: massT
+        float otherVelocity[4];  // w: target
         int a;
-        Vector3 normal, t1;
-        Vector3 otherVelocity;
-        float ra;
-        float massN, massT, target, mu;
+        float mu;
         float ln, lt1, lt2;
     };
     // Velocities with the inverse mass and inertia (zero while asleep), one
     // line per member for the iterations.
     struct alignas(16) SolverBody {
-        Vector3 v;
-        float invMass;
-        Vector3 w;
-        float invInertia;
+        float v[4];  // w: invMass
+        float w[4];  // w: invInertia
     };
     struct Cell {
         int x, y, z;
         bool operator==(const Cell&) const = default;
     };
     Cell CellOf(const Vector3& p) const;
+    static uint64_t Key(const Cell& c);
     size_t Hash(const Cell& c) const;
     void BuildGrid();
     void Reorder();
     template <class T> void Permute(std::vector<T>& v);
     void FindPairs(float dt, const Tuning& tuning);
+    void AddPair(int a, int b, const Vector3& d, float d2, float rb, float dt, const Tuning& tuning);
     void FindObstacleContacts(float dt, const Tuning& tuning, const std::vector<CrowdObstacle>& obstacles);
     void AddObstacleContact(int i, int o, const CrowdObstacle& ob, const Vector3& point, const Vector3& normal,
                             float dist, uint32_t feature, float dt, const Tuning& tuning);
@@ -175,10 +181,20 @@ private:
     size_t m_TableMask = 0;
     std::vector<int> m_CellStart, m_Sorted;
     std::vector<Cell> m_Cell;
-    // Cell and sphere (centre, radius) in sorted order: a scan rejects
-    // candidates without touching the member arrays.
-    std::vector<Cell> m_SortedCell;
-    std::vector<Vector4> m_SortedSphere;
+    // The pair sweep: members in cell order (x, then y, then z; member order
+    // within a cell), with key, sphere (centre, radius) and speed side by
+    // side, and the occupied cells in that order. A cell's forward neighbours
+    // then lie in five runs of the list, found by cursors that only advance.
+    struct SweepCell {
+        uint64_t key;
+        int begin, end;  // in m_SweepOrder
+    };
+    void BuildSweep();
+    std::vector<int> m_SweepOrder;
+    std::vector<uint64_t> m_SweepKey;
+    std::vector<Vector4> m_SweepSphere;
+    std::vector<float> m_SweepSpeed;
+    std::vector<SweepCell> m_SweepCells;
     bool m_GridValid = false;
     // Members are sorted by cell every few steps, so neighbours sit near in memory.
     int m_StepsSinceSort = 0;
