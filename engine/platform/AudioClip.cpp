@@ -1,10 +1,11 @@
 #include "engine/platform/AudioClip.h"
 
+#include "engine/platform/FileSystem.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -100,9 +101,8 @@ AudioClip AudioClip::LoadWav(const std::filesystem::path& file, AudioFormat form
     if (ec) throw fail(ec.message());
     if (size > MAX_WAV_BYTES)
         throw fail(std::to_string(size) + " bytes, more than the limit of " + std::to_string(MAX_WAV_BYTES));
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) throw fail("cannot read the file");
+    std::string bytes;
+    if (const std::error_code read = DefaultFileSystem().ReadAll(file, bytes)) throw fail(read.message());
     return FromWav(bytes, file.string(), format);
 }
 
