@@ -50,8 +50,10 @@ const SdlLibrary* OpenSdl(std::string* why) {
 }
 
 const SdlLibrary& Sdl() {
+    // Every SDL call passes here: the reason is fetched only on failure.
+    if (const SdlLibrary* library = OpenSdl()) return *library;
     std::string why;
-    if (const SdlLibrary* library = OpenSdl(&why)) return *library;
+    OpenSdl(&why);
     throw std::runtime_error(why);
 }
 
