@@ -117,15 +117,11 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     MarkDirty();
 }
 
-// A root's pose is its local one: no matrix to rebuild (physics writes
-// thousands of root bodies a step, and gameplay reads them back).
-Vector3 Transform::Position() const {
-    if (!m_Parent) return m_LocalPosition;
+Vector3 Transform::ParentedPosition() const {
     UpdateWorld();
     return Vector3(m_World[3]);
 }
-Quaternion Transform::Rotation() const {
-    if (!m_Parent) return m_LocalRotation;
+Quaternion Transform::ParentedRotation() const {
     UpdateWorld();
     return m_WorldRotation;
 }

@@ -51,9 +51,10 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
-    // World placement
-    Vector3 Position() const;
-    Quaternion Rotation() const;
+    // World placement. A root's is its local one (no matrix to build): the
+    // common case of thousands of bodies is read without a call.
+    Vector3 Position() const { return m_Parent ? ParentedPosition() : m_LocalPosition; }
+    Quaternion Rotation() const { return m_Parent ? ParentedRotation() : m_LocalRotation; }
     Vector3 EulerAngles() const { return QuaternionToEuler(Rotation()); }
     Vector3 LossyScale() const;
     void SetPosition(const Vector3& p);
@@ -83,6 +84,10 @@ public:
     Vector3 TransformVector(const Vector3& local) const;
     Vector3 InverseTransformVector(const Vector3& world) const;
 
+    // Where the pose and version lie (one cache line), for loops over many
+    // transforms that prefetch.
+    const void* PoseLine() const { return &m_Parent; }
+
     // Raised by every change of the world placement of this node (its own or
     // an ancestor's); systems compare it to skip syncing. Roots read one
     // field; a child walks up its ancestors.
@@ -104,16 +109,19 @@ private:
     // wraps on purpose; the sum comes out right.
     void Rehung(uint64_t before);
     void UpdateWorld() const;
+    Vector3 ParentedPosition() const;
+    Quaternion ParentedRotation() const;
     void RemoveChild(Transform* child);
 
-    // What a move reads and writes comes first, so that physics writing
-    // thousands of bodies a step touches two cache lines of each, not four.
-    Transform* m_Parent = nullptr;
-    std::vector<Transform*> m_Children;
+    // What a move reads and writes shares one cache line: physics reads the
+    // version of thousands of bodies a step, writes their poses back, and
+    // gameplay reads their positions, each from memory the step has evicted.
+    alignas(64) Transform* m_Parent = nullptr;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
     uint64_t m_Version = 1;                // own changes (see ChangeVersion)
     mutable bool m_Dirty = true;           // own placement changed since the world matrix was built
+    std::vector<Transform*> m_Children;
     mutable uint64_t m_ParentVersion = 0;  // the parent's version the world matrix was built from
     Vector3 m_LocalScale{1, 1, 1};
     mutable Quaternion m_WorldRotation{1, 0, 0, 0};

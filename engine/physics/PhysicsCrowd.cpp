@@ -167,7 +167,7 @@ void PhysicsWorld::SyncCrowd(float, bool stepping) {
     constexpr int AHEAD = 8;
     for (int k = 0; k < n; ++k) {
         const size_t i = size_t(k);
-        if (k + AHEAD < n) __builtin_prefetch(m_Crowd.transform[i + AHEAD]);
+        if (k + AHEAD < n) __builtin_prefetch(m_Crowd.transform[i + AHEAD]->PoseLine());
         Transform* t = m_Crowd.transform[i];
         if (reread) {
             GameObject* go = t->GetGameObject();
@@ -276,12 +276,7 @@ void PhysicsWorld::WriteBackCrowd() {
     constexpr int AHEAD = 8;
     for (int k = 0; k < n; ++k) {
         const size_t i = size_t(k);
-        if (k + AHEAD < n) {
-            const char* next = reinterpret_cast<const char*>(m_Crowd.transform[i + AHEAD]);
-            __builtin_prefetch(next, 1);
-            __builtin_prefetch(next + 64, 1);
-            __builtin_prefetch(next + 128, 1);
-        }
+        if (k + AHEAD < n) __builtin_prefetch(m_Crowd.transform[i + AHEAD]->PoseLine(), 1);
         if (!(m_Crowd.flags[i] & CrowdSolver::MOVED)) continue;
         m_Crowd.flags[i] &= uint8_t(~CrowdSolver::MOVED);
         Transform* t = m_Crowd.transform[i];

@@ -24,9 +24,11 @@ public:
     float maxCol = 0.3f;
     float maxMassM = 1.4f, minMassM = 0.7f;
     float maxTime = 1.4f, minTime = 0.7f;
-    float killY = -10.0f;
     bool test = false;
 
+    // What CornSystem's pass reads every step lies in one cache line: the
+    // pass visits thousands of kernels in memory the physics step evicted.
+    alignas(64) float killY = -10.0f;  // authored
     // Run-time state.
     float actualTime = 1.0f;
     float timer = 0.0f;
@@ -34,6 +36,14 @@ public:
     bool activated2 = false;
     bool pop = false;
     bool inside = false;
+
+private:
+    friend class CornSystem;
+    StepTimer m_ColliderOff, m_ColliderOn;     // a debuff's collider switches
+    engine::Transform* m_Transform = nullptr;  // its object's, kept for the system's pass
+    bool m_Ready = false;                      // started and not dying: stepped
+
+public:
     engine::Ref<engine::Rigidbody> cornRB;
     engine::Ref<engine::SphereCollider> cornCol;
     float mass = 1.0f, drag = 1.0f;
@@ -51,14 +61,10 @@ public:
     void OnDebuff(const Zimra::Tech::EventData& v);
 
 private:
-    friend class CornSystem;
     void Pop();
     engine::Routine PunchScale(float delay);
 
-    StepTimer m_ColliderOff, m_ColliderOn;  // a debuff's collider switches
-    int m_SystemIndex = -1;                 // in CornSystem's array
-    engine::Transform* m_Transform = nullptr;  // its object's, kept for the system's pass
-    bool m_Ready = false;                   // started and not dying: stepped
+    int m_SystemIndex = -1;  // in CornSystem's array
 
     Zimra::Tech::EventManager* eventManager = nullptr;
     Zimra::Tech::HapticManager* haptics = nullptr;

@@ -81,12 +81,13 @@ void CornSystem::Pass(F&& f) {
     } done{this};
     const size_t n = m_Corns.size();  // kernels that join during the pass wait for the next
     // Kernels and their transforms lie all over the heap: ask for the ones a
-    // few places ahead while this one runs.
-    constexpr size_t AHEAD = 8;
+    // few places ahead while this one runs (the kernel's line first: it holds
+    // the transform's address).
+    constexpr size_t AHEAD = 16;
     for (size_t i = 0; i < n; ++i) {
-        if (i + AHEAD < n && m_Corns[i + AHEAD]) __builtin_prefetch(m_Corns[i + AHEAD]);
+        if (i + AHEAD < n && m_Corns[i + AHEAD]) __builtin_prefetch(&m_Corns[i + AHEAD]->killY);
         if (i + AHEAD / 2 < n && m_Corns[i + AHEAD / 2] && m_Corns[i + AHEAD / 2]->m_Transform)
-            __builtin_prefetch(m_Corns[i + AHEAD / 2]->m_Transform);
+            __builtin_prefetch(m_Corns[i + AHEAD / 2]->m_Transform->PoseLine());
         if (Corn* c = m_Corns[i]) f(*c);
     }
 }
