@@ -23,6 +23,7 @@
 // A callback that throws is caught, logged with the class, the object's path
 // and the message, and the frame goes on (strict mode rethrows).
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,9 +60,13 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    // Components of one class are allocated side by side (see ComponentMemory.cpp).
+    // Components of one class are allocated side by side (see ComponentMemory.cpp),
+    // at their alignment when a class asks for more than the usual (a hot
+    // block of fields on its own cache line).
     static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
     static void operator delete(void* p, std::size_t size) noexcept;
+    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept;
 
     // Lifecycle; see the order above.
     virtual void Awake() {}

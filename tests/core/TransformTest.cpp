@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Recorder.h"
@@ -116,6 +118,35 @@ TEST_F(Transforms, ChildOrderLookAtAndReparentingRules) {
     b->SetParent(off->GetTransform());
     EXPECT_FALSE(b->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(b->GetGameObject()->ActiveSelf());
+}
+
+// A component that keeps a block of fields on a cache line of its own.
+struct AlignedBlock : Component {
+    alignas(64) float hot[4] = {};
+};
+struct Small : Component {
+    int value = 0;
+};
+
+TEST_F(Transforms, OverAlignedComponentsAreAllocatedAtTheirAlignment) {
+    // Enough to need several chunks, mixed with plain components of other sizes.
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* go = GameObject::Create("A" + std::to_string(i));
+        go->AddComponent<Small>();
+        auto* block = go->AddComponent<AlignedBlock>();
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(go->GetTransform()) % alignof(Transform), 0u) << i;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block->hot) % 64, 0u) << i;
+        made.push_back(go);
+    }
+    // Blocks given back are handed out again at the same alignment.
+    for (size_t i = 0; i < made.size(); i += 2) DestroyImmediate(made[i]);
+    for (int i = 0; i < 100; ++i) {
+        GameObject* go = GameObject::Create("B" + std::to_string(i));
+        auto* block = go->AddComponent<AlignedBlock>();
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(go->GetTransform()) % alignof(Transform), 0u) << i;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block->hot) % 64, 0u) << i;
+    }
 }
 
 TEST_F(Transforms, RandomIsReproducibleAndRangesKeepTheirBounds) {
