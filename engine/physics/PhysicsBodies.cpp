@@ -588,7 +588,10 @@ void PhysicsWorld::ForgetBody(Rigidbody* rb) {
         TakeContacts(s);
         FreeCollider(s);
     }
+    // Its triggers stay in the world with their pairs; the body's object no
+    // longer hears them.
     for (int s : b.triggers) m_Colliders[size_t(s)].body = -1;
+    if (!b.triggers.empty()) m_ListenersStale = true;
     if (b.crowd >= 0) {
         b.solids.clear();
         RemoveCrowdMember(b);

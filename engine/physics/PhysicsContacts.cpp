@@ -203,10 +203,17 @@ void PhysicsWorld::DetectCollisions() {
 void PhysicsWorld::Diff() {
     auto& pairs = m_PairTable.Pairs();
     // Who listens is kept with each pair (a step's stays would otherwise
-    // visit every pair's objects), and looked at again every 32 steps, for
-    // handlers added while a pair touches.
-    if (m_Stamp % 32 == 0)
-        for (auto& p : pairs) p.listeners = ListenersOf(p.a) | ListenersOf(p.b);
+    // visit every pair's objects), and looked at again every 32 steps when
+    // handlers may have come or gone while a pair touches: some object gained
+    // contact callbacks, or a body left its colliders.
+    if (m_Stamp % 32 == 0) {
+        const uint64_t version = m_Engine.ObjectSettingsVersion();
+        if (version != m_ListenersVersion || m_ListenersStale) {
+            m_ListenersVersion = version;
+            m_ListenersStale = false;
+            for (auto& p : pairs) p.listeners = ListenersOf(p.a) | ListenersOf(p.b);
+        }
+    }
     for (auto& p : pairs) {
         if (p.stamp == m_Stamp) {
             if (p.trigger && p.entered && (p.listeners & HAS_TRIGGER_STAY)) {

@@ -266,6 +266,10 @@ private:
 
     PairTable m_PairTable;
     uint32_t m_Stamp = 0;
+    // What the pairs' listener flags were last read under: the engine's object
+    // settings (objects gaining contact callbacks) and bodies leaving.
+    uint64_t m_ListenersVersion = 0;
+    bool m_ListenersStale = false;
     std::vector<ContactEvent> m_Events[5];
     std::vector<const btCollisionObject*> m_Candidates, m_QueryCandidates;
     std::vector<int> m_CandidateSlots, m_QuerySlots;

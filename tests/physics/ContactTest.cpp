@@ -81,6 +81,18 @@ TEST_F(Contacts, StaysEveryStepAndTwoStaticCollidersNeverReport) {
     (void)ball;
 }
 
+// Pairs keep who listens to them; a handler that arrives while a pair
+// touches is heard within the refresh (32 steps), not only by new pairs.
+TEST_F(Contacts, AStayHandlerAddedWhileAPairTouchesHearsItsStays) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Ball("Ball", {0, 0, 0}, 0.15f, false);
+    driver.Frames(5);
+    zone->AddComponent<ContactRecorder>("zone", true);
+    driver.Frames(40);
+    const Lines got = Take();
+    EXPECT_GE(std::count(got.begin(), got.end(), "zone.TriggerStay:Ball/Untagged"), 8);
+}
+
 TEST_F(Contacts, AColliderSwitchedOffExitsInTheNextDeliveryAndOneDestroyedAtOnce) {
     GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     zone->AddComponent<ContactRecorder>("zone");
