@@ -4,6 +4,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -287,10 +289,66 @@ void PhysicsWorld::WriteBackCrowd() {
     }
 }
 
-void PhysicsWorld::DetectCrowdTriggers(int ts) {
-    if (m_Crowd.Count() == 0) return;
+namespace {
+// Four float lanes through the compiler's vector extension (SSE, NEON).
+typedef float F4 __attribute__((vector_size(16)));
+typedef int32_t I4 __attribute__((vector_size(16)));
+inline F4 Splat(float x) { return F4{x, x, x, x}; }
+inline F4 Lanes(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+} // namespace
+
+// Every member against every trigger's box in one pass over the members'
+// positions, four boxes at a time: a level has a few triggers, most of them
+// as wide as the pan, and the step has just moved every member (a grid would
+// have to be built again first).
+void PhysicsWorld::SweepCrowdTriggers() {
+    const size_t triggers = m_Triggers.size();
+    if (m_CrowdBoxHits.size() < triggers) m_CrowdBoxHits.resize(triggers);
+    for (size_t ti = 0; ti < triggers; ++ti) m_CrowdBoxHits[ti].clear();
+    const int count = m_Crowd.Count();
+    if (count == 0 || triggers == 0) return;
+    const size_t groups = (triggers + 3) / 4;
+    // Lanes without a trigger get an empty box.
+    m_TriggerBoxes.assign(groups * 24, 0.0f);
+    for (size_t g = 0; g < groups; ++g)
+        for (size_t l = 0; l < 4; ++l) {
+            float* box = &m_TriggerBoxes[g * 24];
+            const size_t ti = g * 4 + l;
+            if (ti >= triggers) {
+                for (int a = 0; a < 3; ++a) box[a * 4 + l] = INFINITY, box[(3 + a) * 4 + l] = -INFINITY;
+                continue;
+            }
+            const btBroadphaseProxy* proxy = m_Colliders[size_t(m_Triggers[ti])].object->getBroadphaseHandle();
+            for (int a = 0; a < 3; ++a) box[a * 4 + l] = proxy->m_aabbMin[a], box[(3 + a) * 4 + l] = proxy->m_aabbMax[a];
+        }
+    const Vector3* positions = m_Crowd.position.data();
+    const float* radii = m_Crowd.radius.data();
+    for (int i = 0; i < count; ++i) {
+        const Vector3& p = positions[size_t(i)];
+        const float r = radii[size_t(i)];
+        const F4 lox = Splat(p.x - r), loy = Splat(p.y - r), loz = Splat(p.z - r);
+        const F4 hix = Splat(p.x + r), hiy = Splat(p.y + r), hiz = Splat(p.z + r);
+        for (size_t g = 0; g < groups; ++g) {
+            const float* box = &m_TriggerBoxes[g * 24];
+            const I4 in = (hix >= Lanes(box)) & (hiy >= Lanes(box + 4)) & (hiz >= Lanes(box + 8)) &
+                          (lox <= Lanes(box + 12)) & (loy <= Lanes(box + 16)) & (loz <= Lanes(box + 20));
+            if (!(in[0] | in[1] | in[2] | in[3])) continue;
+            for (size_t l = 0; l < 4; ++l)
+                if (in[l]) m_CrowdBoxHits[g * 4 + l].push_back(i);
+        }
+    }
+}
+
+// The exact test of the members in one trigger's box, then their pairs.
+void PhysicsWorld::DetectCrowdTriggers(int ti) {
+    std::vector<int>& hitsInBox = m_CrowdBoxHits[size_t(ti)];
+    if (hitsInBox.empty()) return;
+    const int ts = m_Triggers[size_t(ti)];
     const ColliderEntry& t = m_Colliders[size_t(ts)];
-    const btBroadphaseProxy* proxy = t.object->getBroadphaseHandle();
     const uint32_t tmask = m_LayerMatrix[size_t(t.collider->GetGameObject()->GetLayer() & 31)];
     const btTransform& tpose = t.object->getWorldTransform();
     ShapeRef tr{&t.dims, t.shape, tpose, t.object.get()};
@@ -301,20 +359,9 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
     const bool simple = !td.concave && (td.kind == ShapeDesc::BOX || td.kind == ShapeDesc::SPHERE ||
                                         td.kind == ShapeDesc::CAPSULE);
     const btVector3 he = td.halfExtents;
-    m_CrowdHits.clear();
-    // One pass over the members' positions against the trigger's box, in
-    // member order: a level has a few triggers, most of them as wide as the
-    // pan, and the step has just moved every member (a grid would have to be
-    // built again first).
-    const Vector3 mn = FromBt(proxy->m_aabbMin), mx = FromBt(proxy->m_aabbMax);
-    const int count = m_Crowd.Count();
-    const Vector3* positions = m_Crowd.position.data();
-    const float* radii = m_Crowd.radius.data();
-    for (int i = 0; i < count; ++i) {
-        const Vector3& p = positions[i];
-        const float r = radii[i];
-        if (p.x + r < mn.x || p.x - r > mx.x || p.y + r < mn.y || p.y - r > mx.y || p.z + r < mn.z || p.z - r > mx.z)
-            continue;
+    // Members that pass stay at the front of the list, in order.
+    size_t kept = 0;
+    for (int i : hitsInBox) {
         const int cs = m_Crowd.collider[size_t(i)];
         if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) continue;
         if (simple) {
@@ -344,7 +391,7 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
                 break;
             }
             }
-            if (inside) m_CrowdHits.push_back(i);
+            if (inside) hitsInBox[kept++] = i;
             continue;
         }
         const ColliderEntry& c = m_Colliders[size_t(cs)];
@@ -353,16 +400,17 @@ void PhysicsWorld::DetectCrowdTriggers(int ts) {
                                      ? btTransform(btMatrix3x3::getIdentity(), ToBt(m_Crowd.position[size_t(i)]))
                                      : btTransform(ToBt(m_Crowd.rotation[size_t(i)]), ToBt(m_Crowd.position[size_t(i)]));
         ShapeRef cr{&c.dims, c.shape, pose, nullptr};
-        if (Overlaps(tr, cr)) m_CrowdHits.push_back(i);
+        if (Overlaps(tr, cr)) hitsInBox[kept++] = i;
     }
+    hitsInBox.resize(kept);
     // Marking waits on the pair table: ask for the pairs a few hits ahead.
     constexpr size_t AHEAD = 8;
-    const size_t hits = m_CrowdHits.size();
+    const size_t hits = hitsInBox.size();
     for (size_t k = 0; k < hits; ++k) {
         if (k + AHEAD < hits)
-            if (size_t h = size_t(m_Crowd.triggerHint[size_t(m_CrowdHits[k + AHEAD])][0]); h < m_PairTable.Size())
+            if (size_t h = size_t(m_Crowd.triggerHint[size_t(hitsInBox[k + AHEAD])][0]); h < m_PairTable.Size())
                 __builtin_prefetch(&m_PairTable.Pairs()[h]);
-        MarkCrowdTriggerHit(ts, m_CrowdHits[k]);
+        MarkCrowdTriggerHit(ts, hitsInBox[k]);
     }
 }
 

@@ -134,6 +134,7 @@ void PhysicsWorld::DetectTriggers() {
             m_World->updateSingleAabb(t.object.get());
         }
     }
+    SweepCrowdTriggers();
     for (size_t ti = 0; ti < m_Triggers.size(); ++ti) {
         int ts = m_Triggers[ti];
         const ColliderEntry& t = m_Colliders[size_t(ts)];
@@ -185,7 +186,7 @@ void PhysicsWorld::DetectTriggers() {
                 if (Overlaps(tr, cr)) MarkPair(uint32_t(ts), uint32_t(cs), true, nullptr, -1);
             }
         }
-        DetectCrowdTriggers(ts);
+        DetectCrowdTriggers(int(ti));
     }
 }
 

@@ -216,7 +216,8 @@ private:
     void GatherObstacles();
     void StepCrowd(float dt);
     void WriteBackCrowd();
-    void DetectCrowdTriggers(int ts);
+    void SweepCrowdTriggers();
+    void DetectCrowdTriggers(int ti);
     void ReportCrowdTouches();
     void RaycastCrowd(const Ray& ray, float length, uint32_t mask, RaycastHit* best, std::vector<RaycastHit>* all,
                       int onlySlot);
@@ -273,7 +274,10 @@ private:
     std::vector<ContactEvent> m_Events[5];
     std::vector<const btCollisionObject*> m_Candidates, m_QueryCandidates;
     std::vector<int> m_CandidateSlots, m_QuerySlots;
-    std::vector<int> m_CrowdHits;  // members inside the trigger under test
+    // Per trigger (in m_Triggers' order), the members inside its box this
+    // step, in member order.
+    std::vector<std::vector<int>> m_CrowdBoxHits;
+    std::vector<float> m_TriggerBoxes;  // groups of four boxes: min x, y, z, max x, y, z lanes
     uint64_t m_CrowdSettingsVersion = 0;  // the engine's object settings the crowd last read
     bool m_CrowdJoined = false;           // members joined since
     bool m_Delivering = false;
