@@ -111,7 +111,7 @@ int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersi
     uint64_t key = PairTable::Key(s0, s1);
     int idx = m_PairTable.Find(key);
     if (idx >= 0) {
-        m_PairTable.Pairs()[size_t(idx)].stamp = m_Stamp;
+        m_PairTable.Stamp(size_t(idx)) = m_Stamp;
         return idx;
     }
     uint32_t a = std::min(s0, s1), b = std::max(s0, s1);
@@ -121,10 +121,9 @@ int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersi
     p.b = b;
     p.genA = m_Colliders[a].generation;
     p.genB = m_Colliders[b].generation;
-    p.stamp = m_Stamp;
     p.trigger = trigger;
     p.listeners = ListenersOf(a) | ListenersOf(b);
-    idx = m_PairTable.Insert(p);
+    idx = m_PairTable.Insert(p, m_Stamp);
     m_Colliders[a].pairCount++;
     m_Colliders[b].pairCount++;
     ContactEvent ev;
@@ -180,12 +179,7 @@ void PhysicsWorld::DetectCollisions() {
             // pairs move when others are removed); Bullet leaves the field alone.
             auto* mm = const_cast<btPersistentManifold*>(m);
             uint64_t key = PairTable::Key(uint32_t(d0), uint32_t(d1));
-            auto& pairs = m_PairTable.Pairs();
-            size_t cached = size_t(mm->m_companionIdA - 1);
-            if (cached < pairs.size() && pairs[cached].key == key) {
-                pairs[cached].stamp = m_Stamp;
-                continue;
-            }
+            if (m_PairTable.Touch(size_t(mm->m_companionIdA - 1), key, m_Stamp)) continue;
             mm->m_companionIdA = MarkPair(uint32_t(d0), uint32_t(d1), false, m, d0) + 1;
             continue;
         }
@@ -214,8 +208,9 @@ void PhysicsWorld::Diff() {
             for (auto& p : pairs) p.listeners = ListenersOf(p.a) | ListenersOf(p.b);
         }
     }
-    for (auto& p : pairs) {
-        if (p.stamp == m_Stamp) {
+    for (size_t d = 0; d < pairs.size(); ++d) {
+        ContactPair& p = pairs[d];
+        if (m_PairTable.Stamp(d) == m_Stamp) {
             if (p.trigger && p.entered && (p.listeners & HAS_TRIGGER_STAY)) {
                 ContactEvent ev;
                 ev.key = p.key;

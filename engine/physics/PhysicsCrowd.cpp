@@ -409,7 +409,7 @@ void PhysicsWorld::DetectCrowdTriggers(int ti) {
     for (size_t k = 0; k < hits; ++k) {
         if (k + AHEAD < hits)
             if (size_t h = size_t(m_Crowd.triggerHint[size_t(hitsInBox[k + AHEAD])][0]); h < m_PairTable.Size())
-                __builtin_prefetch(&m_PairTable.Pairs()[h]);
+                __builtin_prefetch(m_PairTable.KeyAt(h));
         MarkCrowdTriggerHit(ts, hitsInBox[k]);
     }
 }
@@ -418,12 +418,8 @@ void PhysicsWorld::MarkCrowdTriggerHit(int ts, int member) {
     const int single = m_Crowd.collider[size_t(member)];
     std::array<int, 2>& hint = m_Crowd.triggerHint[size_t(member)];
     const uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
-    auto& pairs = m_PairTable.Pairs();
     for (int h : hint)
-        if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
-            pairs[size_t(h)].stamp = m_Stamp;
-            return;
-        }
+        if (m_PairTable.Touch(size_t(h), key, m_Stamp)) return;
     const int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
     hint[1] = hint[0];
     hint[0] = idx;
@@ -436,7 +432,7 @@ void PhysicsWorld::ReportCrowdTouches() {
         if (a < 0 || b < 0) continue;
         int idx = m_PairTable.Find(PairTable::Key(uint32_t(a), uint32_t(b)));
         if (idx >= 0) {
-            m_PairTable.Pairs()[size_t(idx)].stamp = m_Stamp;
+            m_PairTable.Stamp(size_t(idx)) = m_Stamp;
             continue;
         }
         MarkPair(uint32_t(a), uint32_t(b), false, nullptr, -1, &t);

@@ -154,7 +154,7 @@ void PhysicsWorld::DetectTriggers() {
             if (co->getUserIndex2() == KIND_BODY)
                 if (intptr_t single = reinterpret_cast<intptr_t>(co->getUserPointer()) - 1; single >= 0)
                     if (size_t h = size_t(m_Colliders[size_t(single)].pairHint[0]); h < m_PairTable.Size())
-                        __builtin_prefetch(&m_PairTable.Pairs()[h]);
+                        __builtin_prefetch(m_PairTable.KeyAt(h));
         for (const btCollisionObject* co : m_Candidates) {
             bool isBody = co->getUserIndex2() == KIND_BODY;
             // A single-collider body (a kernel) carries its slot + 1; the
@@ -180,7 +180,7 @@ void PhysicsWorld::DetectTriggers() {
                 // Two triggers find each other twice.
                 if (c.trigger) {
                     int idx = m_PairTable.Find(PairTable::Key(uint32_t(ts), uint32_t(cs)));
-                    if (idx >= 0 && m_PairTable.Pairs()[size_t(idx)].stamp == m_Stamp) continue;
+                    if (idx >= 0 && m_PairTable.Stamp(size_t(idx)) == m_Stamp) continue;
                 }
                 ShapeRef cr{&c.dims, c.shape, WorldPose(c), c.object.get()};
                 if (Overlaps(tr, cr)) MarkPair(uint32_t(ts), uint32_t(cs), true, nullptr, -1);
@@ -194,12 +194,8 @@ void PhysicsWorld::MarkTriggerHit(int ts, int single) {
     // A kernel stays in the same one or two triggers for many steps.
     ColliderEntry& c = m_Colliders[size_t(single)];
     uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
-    auto& pairs = m_PairTable.Pairs();
     for (int h : c.pairHint)
-        if (size_t(h) < pairs.size() && pairs[size_t(h)].key == key) {
-            pairs[size_t(h)].stamp = m_Stamp;
-            return;
-        }
+        if (m_PairTable.Touch(size_t(h), key, m_Stamp)) return;
     int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
     c.pairHint[1] = c.pairHint[0];
     c.pairHint[0] = idx;
