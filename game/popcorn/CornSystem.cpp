@@ -153,7 +153,10 @@ void CornSystem::FixedUpdate() {
             if (const Transform* t = m_Transforms[i + AHEAD]) __builtin_prefetch(t->PoseLine());
             if (m_States[i + AHEAD] & (HEATING | SWITCHING)) __builtin_prefetch(&m_Corns[i + AHEAD]->killY);
         }
-        if (!(m_States[i] & READY)) continue;
+        const uint8_t state = m_States[i];
+        if (!(state & READY)) continue;
+        // Most kernels only check their height: that much needs no call.
+        if (!(state & (HEATING | SWITCHING)) && m_Transforms[i]->Position().y > m_KillY[i]) continue;
         engine.SafeCall(m_Corns[i], "FixedUpdate", [this, i, dt] { Step(i, dt); });
     }
 }
