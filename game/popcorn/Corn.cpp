@@ -45,8 +45,8 @@ void Corn::Start() {
         cornRB->SetDrag(drag * massX);
     }
     if (test) Activate();
-    m_Transform = GetTransform();
     m_Ready = true;
+    Sync();
 }
 
 void Corn::Activate() {
@@ -61,10 +61,16 @@ void Corn::Activate() {
     pop = false;
     activated = false;
     activated2 = true;
+    Sync();
+}
+
+void Corn::Sync() {
+    if (m_System) m_System->Sync(*this);
 }
 
 void Corn::Pop() {
     pop = true;
+    Sync();
     if (haptics) haptics->PlayHaptic(HapticKind::LightImpact);
     Sfx::Pop();
     if (auto* fx = GetComponent<KernelPopEffect>()) fx->Popped();
@@ -97,16 +103,23 @@ void Corn::OnDebuff(const EventData&) {
         if (cornRB) cornRB->AddForce(Vector3(0, 1, 0) * popForce * massX * debuffForce * 0.8f, ForceMode::VelocityChange);
     }
     m_ColliderOn.Start(0.6);
+    Sync();
 }
 
 void Corn::OnTriggerEnter(Collider& other) {
-    if (Tagged(other, Bindings::Tags::DeepFry) && activated2 && !activated) activated = true;
+    if (Tagged(other, Bindings::Tags::DeepFry) && activated2 && !activated) {
+        activated = true;
+        Sync();
+    }
     if (Tagged(other, Bindings::Tags::RefillHelper)) GetTransform()->SetParent(nullptr, true);
     if (Tagged(other, Bindings::Tags::Laddle)) inside = true;
 }
 
 void Corn::OnTriggerExit(Collider& other) {
-    if (Tagged(other, Bindings::Tags::DeepFry) && activated2 && activated) activated = false;
+    if (Tagged(other, Bindings::Tags::DeepFry) && activated2 && activated) {
+        activated = false;
+        Sync();
+    }
     if (Tagged(other, Bindings::Tags::Laddle)) inside = false;
 }
 

@@ -14,6 +14,8 @@
 
 namespace Popcorn {
 
+class CornSystem;
+
 class Corn : public engine::Component {
 public:
     // Authored on the template.
@@ -26,8 +28,9 @@ public:
     float maxTime = 1.4f, minTime = 0.7f;
     bool test = false;
 
-    // What CornSystem's pass reads every step lies in one cache line: the
-    // pass visits thousands of kernels in memory the physics step evicted.
+    // What CornSystem's pass reads of a kernel that heats or waits on a
+    // collider switch lies in one cache line (the pass runs in memory the
+    // physics step evicted); the kill check reads the system's copy of killY.
     alignas(64) float killY = -10.0f;  // authored
     // Run-time state.
     float actualTime = 1.0f;
@@ -39,9 +42,9 @@ public:
 
 private:
     friend class CornSystem;
-    StepTimer m_ColliderOff, m_ColliderOn;     // a debuff's collider switches
-    engine::Transform* m_Transform = nullptr;  // its object's, kept for the system's pass
-    bool m_Ready = false;                      // started and not dying: stepped
+    StepTimer m_ColliderOff, m_ColliderOn;  // a debuff's collider switches
+    CornSystem* m_System = nullptr;         // while in it
+    bool m_Ready = false;                   // started and not dying: stepped
 
 public:
     engine::Ref<engine::Rigidbody> cornRB;
@@ -59,6 +62,12 @@ public:
     void Activate();
     bool IsPopped() const { return pop; }
     void OnDebuff(const Zimra::Tech::EventData& v);
+    // The system's pass keeps its own copy of killY and of whether the kernel
+    // heats (activated and not pop). The kernel's methods keep it current, and
+    // so does joining the system (a kernel enabled again, or taken from a
+    // pool); code that writes killY, activated or pop of an enabled kernel
+    // directly calls Sync after.
+    void Sync();
 
 private:
     void Pop();

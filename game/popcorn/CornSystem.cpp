@@ -44,12 +44,27 @@ void CornSystem::OnDisable() {
     m_Events = nullptr;
 }
 
+void CornSystem::OnDestroy() {
+    // Kernels outlive the system only at teardown; they must not reach back.
+    for (Corn* c : m_Corns)
+        if (c) {
+            c->m_System = nullptr;
+            c->m_SystemIndex = -1;
+        }
+}
+
 void CornSystem::Add(Corn* corn) {
     if (corn->m_SystemIndex >= 0) return;
     corn->m_SystemIndex = int(m_Corns.size());
+    corn->m_System = this;
     m_Corns.push_back(corn);
+    m_Transforms.push_back(corn->GetTransform());
+    m_KillY.push_back(corn->killY);
+    m_States.push_back(0);
     ++m_Live;
     ApplyHeatingTimes(*corn);
+    // Its fields may have been written while it was out of the system.
+    Sync(*corn);
 }
 
 // A removed kernel leaves a hole, closed before the next pass, so that a level
@@ -59,38 +74,55 @@ void CornSystem::Remove(Corn* corn) {
     const int i = corn->m_SystemIndex;
     if (i < 0 || size_t(i) >= m_Corns.size() || m_Corns[size_t(i)] != corn) return;
     corn->m_SystemIndex = -1;
+    corn->m_System = nullptr;
     m_Corns[size_t(i)] = nullptr;
+    m_Transforms[size_t(i)] = nullptr;
+    m_States[size_t(i)] = 0;
     m_Holes = true;
     --m_Live;
+}
+
+void CornSystem::Sync(const Corn& c) {
+    const size_t i = size_t(c.m_SystemIndex);
+    m_KillY[i] = c.killY;
+    m_States[i] = uint8_t((c.m_Ready ? READY : 0) | (c.activated && !c.pop ? HEATING : 0) |
+                          (c.m_ColliderOff.Running() || c.m_ColliderOn.Running() ? SWITCHING : 0));
 }
 
 void CornSystem::Compact() {
     if (!m_Holes || m_Passing > 0) return;
     m_Holes = false;
-    std::erase(m_Corns, nullptr);
-    for (size_t k = 0; k < m_Corns.size(); ++k) m_Corns[k]->m_SystemIndex = int(k);
+    size_t k = 0;
+    for (size_t i = 0; i < m_Corns.size(); ++i) {
+        if (!m_Corns[i]) continue;
+        m_Corns[k] = m_Corns[i];
+        m_Transforms[k] = m_Transforms[i];
+        m_KillY[k] = m_KillY[i];
+        m_States[k] = m_States[i];
+        m_Corns[k]->m_SystemIndex = int(k);
+        ++k;
+    }
+    m_Corns.resize(k);
+    m_Transforms.resize(k);
+    m_KillY.resize(k);
+    m_States.resize(k);
 }
 
-template <class F>
-void CornSystem::Pass(F&& f) {
-    Compact();
-    ++m_Passing;
-    struct Done {
-        CornSystem* s;
-        ~Done() { --s->m_Passing; }
-    } done{this};
-    const size_t n = m_Corns.size();  // kernels that join during the pass wait for the next
-    // Kernels and their transforms lie all over the heap: ask for the ones a
-    // few places ahead while this one runs (the kernel's line first: it holds
-    // the transform's address).
-    constexpr size_t AHEAD = 16;
-    for (size_t i = 0; i < n; ++i) {
-        if (i + AHEAD < n && m_Corns[i + AHEAD]) __builtin_prefetch(&m_Corns[i + AHEAD]->killY);
-        if (i + AHEAD / 2 < n && m_Corns[i + AHEAD / 2] && m_Corns[i + AHEAD / 2]->m_Transform)
-            __builtin_prefetch(m_Corns[i + AHEAD / 2]->m_Transform->PoseLine());
-        if (Corn* c = m_Corns[i]) f(*c);
+// A pass over the kernels that joined before it: holes close first unless a
+// pass is already under way (a callback of one may start another), and the
+// arrays are read by index, since a kernel joining may move them.
+struct CornSystem::PassScope {
+    CornSystem& s;
+    size_t n;
+    explicit PassScope(CornSystem& system) : s(system) {
+        s.Compact();
+        ++s.m_Passing;
+        n = s.m_Corns.size();  // kernels that join during the pass wait for the next
     }
-}
+    ~PassScope() { --s.m_Passing; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+};
 
 void CornSystem::SetHeatingTimes(float minTime, float maxTime) {
     m_HeatingTimes = std::make_pair(minTime, maxTime);
@@ -112,31 +144,60 @@ void CornSystem::ApplyHeatingTimes(Corn& c) const {
 void CornSystem::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
     Engine& engine = Engine::Get();
-    Pass([dt, &engine](Corn& c) { engine.SafeCall(&c, "FixedUpdate", [dt, &c] { Step(c, dt); }); });
+    PassScope pass(*this);
+    // Transforms lie all over the heap: ask for the poses a few places ahead,
+    // and for the kernel's own line only where its step will read it.
+    constexpr size_t AHEAD = 12;
+    for (size_t i = 0; i < pass.n; ++i) {
+        if (i + AHEAD < pass.n) {
+            if (const Transform* t = m_Transforms[i + AHEAD]) __builtin_prefetch(t->PoseLine());
+            if (m_States[i + AHEAD] & (HEATING | SWITCHING)) __builtin_prefetch(&m_Corns[i + AHEAD]->killY);
+        }
+        const uint8_t state = m_States[i];
+        if (!(state & READY)) continue;
+        // Most kernels only check their height: that much needs no call.
+        if (!(state & (HEATING | SWITCHING)) && m_Transforms[i]->Position().y > m_KillY[i]) continue;
+        engine.SafeCall(m_Corns[i], "FixedUpdate", [this, i, dt] { Step(i, dt); });
+    }
 }
 
-void CornSystem::Step(Corn& c, float dt) {
-        if (!c.m_Ready) return;
+void CornSystem::Step(size_t i, float dt) {
+    // Held for the whole step, as the kernel's own step held itself: a
+    // callback may take it out of the system meanwhile.
+    Corn& c = *m_Corns[i];
+    const Transform& t = *m_Transforms[i];
+    const uint8_t state = m_States[i];
+    bool heating = state & HEATING;
+    if (state & SWITCHING) {
         if (c.m_ColliderOff.Tick(dt) && c.cornCol) c.cornCol->SetEnabled(false);
         if (c.m_ColliderOn.Tick(dt) && c.cornCol) c.cornCol->SetEnabled(true);
-        if (c.m_Transform->Position().y <= c.killY) {
+        c.Sync();
+        heating = true;  // the line is here: the fields decide below
+    }
+    if (t.Position().y <= m_KillY[i]) {
+        c.activated = false;
+        c.activated2 = false;
+        c.m_Ready = false;  // destroyed at the end of the frame
+        c.Sync();
+        engine::Destroy(c.GetGameObject());
+        return;
+    }
+    if (heating && c.activated && !c.pop) {
+        c.timer = Mathf::MoveTowards(c.timer, c.actualTime, dt);
+        if (c.timer >= c.actualTime) {
             c.activated = false;
-            c.activated2 = false;
-            c.m_Ready = false;  // destroyed at the end of the frame
-            engine::Destroy(c.GetGameObject());
-            return;
+            c.Pop();  // syncs
         }
-        if (c.activated && !c.pop) {
-            c.timer = Mathf::MoveTowards(c.timer, c.actualTime, dt);
-            if (c.timer >= c.actualTime) {
-                c.activated = false;
-                c.Pop();
-            }
-        }
+    }
 }
 
 void CornSystem::OnDebuff(const EventData& v) {
-    Pass([&v](Corn& c) { c.OnDebuff(v); });
+    PassScope pass(*this);
+    constexpr size_t AHEAD = 12;
+    for (size_t i = 0; i < pass.n; ++i) {
+        if (i + AHEAD < pass.n && m_Corns[i + AHEAD]) __builtin_prefetch(&m_Corns[i + AHEAD]->inside);
+        if (Corn* c = m_Corns[i]) c->OnDebuff(v);
+    }
 }
 
 } // namespace Popcorn

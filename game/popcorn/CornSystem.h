@@ -6,8 +6,16 @@
 // enabled and leaves when it is disabled; the system's object is made with the
 // first kernel and lives with the engine (it has no scene of its own).
 //
+// The step pass is bound by memory (the physics step between passes evicts
+// the kernels): what it needs of every kernel every step, the transform, the
+// kill height and a state byte, lies in the system's own arrays, so a kernel
+// that neither heats nor waits on a collider switch costs the pass its
+// transform's pose line only. The kernel keeps those copies current through
+// Sync (its own methods do; see Corn::Sync for writers from outside).
+//
 // HOT OIL works through the kernels' heating-time fields: SetHeatingTimes
 // gives them to every kernel now and to every kernel that joins later.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -46,14 +54,28 @@ public:
     // kernels joined.
     void OnDebuff(const Zimra::Tech::EventData& v);
 
+    void OnDestroy() override;
+
 private:
+    friend class Corn;
+    // A kernel's state byte.
+    enum : uint8_t {
+        READY = 1,      // started and not dying: stepped
+        HEATING = 2,    // activated and not popped
+        SWITCHING = 4,  // a debuff's collider switch is running
+    };
+    struct PassScope;
+
+    void Sync(const Corn& c);
     void ApplyHeatingTimes(Corn& corn) const;
     void Compact();
-    static void Step(Corn& c, float dt);
-    template <class F>
-    void Pass(F&& f);
+    void Step(size_t i, float dt);
 
+    // Parallel arrays, one entry per kernel in join order.
     std::vector<Corn*> m_Corns;  // null where a kernel left; Corn::m_SystemIndex points back
+    std::vector<engine::Transform*> m_Transforms;
+    std::vector<float> m_KillY;
+    std::vector<uint8_t> m_States;  // 0 where a kernel left
     size_t m_Live = 0;
     int m_Passing = 0;  // passes under way (a callback of one may start another)
     bool m_Holes = false;

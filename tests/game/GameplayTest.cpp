@@ -262,4 +262,49 @@ TEST_F(CornTest, DiesAtKillYAndNotAbove) {
     EXPECT_TRUE(alive);
 }
 
+// The pass keeps its own copies of each kernel's kill height and heat; they
+// must stay with their kernel when others leave (holes closed before a pass),
+// pick up what was written while a kernel was out of the system or before its
+// first frame, and follow writes made from outside through Sync.
+TEST_F(CornTest, PassCopiesFollowTheirKernelThroughHolesRejoinsAndOutsideWrites) {
+    std::vector<Corn*> k;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* go = Prefabs::Instantiate("Corn1");
+        go->GetComponent<Rigidbody>()->SetKinematic(true);
+        go->GetTransform()->SetPosition({10.0f + 2.0f * float(i), 0, 0});
+        k.push_back(go->GetComponent<Corn>());
+        k.back()->minTime = k.back()->maxTime = 1.0f;
+    }
+    std::vector<Ref<GameObject>> objects;
+    for (Corn* c : k) objects.emplace_back(c->GetGameObject());
+    // Authored after joining, before the first frame: 2 and 5 die at once.
+    k[2]->killY = k[5]->killY = 0.0f;
+    Driver().Frame();
+    // 1 and 4 leave, and rejoin after a pass closed the holes, with a kill
+    // height and heat written while they were out.
+    k[1]->SetEnabled(false);
+    k[4]->SetEnabled(false);
+    Driver().Frame();
+    for (int i : {0, 1, 3, 4, 6, 7, 8}) ASSERT_TRUE(objects[size_t(i)]) << "kernel " << i << " is above its kill height";
+    k[4]->killY = 0.0f;
+    k[1]->activated = true;
+    k[1]->SetEnabled(true);
+    k[4]->SetEnabled(true);
+    // Written from outside on kernels in the system.
+    k[3]->killY = 5.0f;
+    k[3]->Sync();
+    k[6]->activated = true;
+    k[6]->Sync();
+    k[7]->OnTriggerEnter(Oil());
+    Driver().Frames(2);
+    for (int i : {2, 3, 4, 5}) EXPECT_FALSE(objects[size_t(i)]) << "kernel " << i << " is at its kill height";
+    for (int i : {0, 1, 6, 7, 8}) ASSERT_TRUE(objects[size_t(i)]) << "kernel " << i;
+    Driver().Seconds(0.9f);
+    for (int i : {1, 6, 7}) EXPECT_FALSE(k[size_t(i)]->IsPopped()) << "kernel " << i;
+    Driver().Seconds(0.2f);
+    for (int i : {1, 6, 7}) EXPECT_TRUE(k[size_t(i)]->IsPopped()) << "kernel " << i << " heats for its 1 s";
+    for (int i : {0, 8}) EXPECT_FALSE(k[size_t(i)]->IsPopped()) << "kernel " << i << " never touched oil";
+    EXPECT_EQ(CornSystem::Get().Count(), 6u);
+}
+
 } // namespace
