@@ -55,7 +55,10 @@ TEST_F(ExtrasWindow, TheLeaderboardCountsTheNewRankAfterAWin) {
     ASSERT_TRUE(img);
     EXPECT_GT(Count(*img, 110, 300, 260, 1000, GOLD, 40), 3000) << "gold ranks down the rows";
     EXPECT_GT(Count(*img, 550, 300, 620, 1000, GOLD, 40), 3000) << "star icons by the scores";
-    EXPECT_GT(Count(*img, 60, 600, 110, 700, GOLD, 40), 150) << "the lifted row reaches past the others";
+    // Left of the rows only the lifted one's gold rank shows: none on a board
+    // at rest, some 120 pixels for a three-digit rank and 260 for four (the
+    // first rank is drawn at random, so the count may cross 1000).
+    EXPECT_GT(Count(*img, 60, 600, 110, 700, GOLD, 40), 60) << "the lifted row reaches past the others";
 }
 
 TEST_F(ExtrasWindow, TheFailScreenShowsTheLevelInGrey) {
