@@ -1,4 +1,5 @@
 #include "engine/physics/CrowdSolver.h"
+#include "engine/physics/Lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -565,17 +566,6 @@ void CrowdSolver::Prepare(float dt, const Tuning& tuning) {
 
 namespace {
 
-// Four float lanes (SSE on x86, NEON on ARM, through the compiler's vector
-// extension); loads and stores go through memcpy, so rows need no alignment.
-typedef float F4 __attribute__((vector_size(16)));
-typedef int32_t I4 __attribute__((vector_size(16)));
-
-inline F4 Load(const float* p) {
-    F4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void Store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
 // x, y, z kept, w cleared.
 inline F4 Xyz(F4 v) {
     const I4 mask = {-1, -1, -1, 0};

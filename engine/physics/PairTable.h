@@ -10,8 +10,7 @@
 namespace engine::detail {
 
 struct ContactPair {
-    uint64_t key = 0;      // (low slot << 32) | high slot
-    uint32_t a = 0, b = 0;  // collider slots, a < b
+    uint32_t a = 0, b = 0;  // collider slots, a < b (the key is Key(a, b))
     uint32_t genA = 0, genB = 0;
     bool trigger = false;
     bool entered = false;  // the enter callback has been delivered
@@ -39,15 +38,16 @@ public:
         if ((m_Pairs.size() + 1) * 2 > m_Slots.size()) Rehash(m_Slots.empty() ? 1024 : m_Slots.size() * 2);
         int d = int(m_Pairs.size());
         m_Pairs.push_back(p);
-        m_Keys.push_back(p.key);
+        const uint64_t key = Key(p.a, p.b);
+        m_Keys.push_back(key);
         m_Stamps.push_back(stamp);
-        size_t i = Hash(p.key);
+        size_t i = Hash(key);
         while (m_Slots[i] >= 0) i = (i + 1) & m_Mask;
         m_Slots[i] = d;
         return d;
     }
     void RemoveAt(int d) {
-        EraseSlot(m_Pairs[size_t(d)].key);
+        EraseSlot(m_Keys[size_t(d)]);
         int last = int(m_Pairs.size()) - 1;
         if (d != last) {
             m_Pairs[size_t(d)] = m_Pairs[size_t(last)];
@@ -68,7 +68,8 @@ public:
         m_Stamps[d] = stamp;
         return true;
     }
-    const uint64_t* KeyAt(size_t d) const { return &m_Keys[d]; }
+    // Each pair's key ((low slot << 32) | high slot), by dense index.
+    const uint64_t* Keys() const { return m_Keys.data(); }
     std::vector<ContactPair>& Pairs() { return m_Pairs; }
     const std::vector<ContactPair>& Pairs() const { return m_Pairs; }
     size_t Size() const { return m_Pairs.size(); }

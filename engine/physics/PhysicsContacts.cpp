@@ -116,7 +116,6 @@ int PhysicsWorld::MarkPair(uint32_t s0, uint32_t s1, bool trigger, const btPersi
     }
     uint32_t a = std::min(s0, s1), b = std::max(s0, s1);
     ContactPair p;
-    p.key = key;
     p.a = a;
     p.b = b;
     p.genA = m_Colliders[a].generation;
@@ -213,7 +212,7 @@ void PhysicsWorld::Diff() {
         if (m_PairTable.Stamp(d) == m_Stamp) {
             if (p.trigger && p.entered && (p.listeners & HAS_TRIGGER_STAY)) {
                 ContactEvent ev;
-                ev.key = p.key;
+                ev.key = m_PairTable.Keys()[d];
                 ev.a = p.a;
                 ev.b = p.b;
                 ev.genA = p.genA;
@@ -224,7 +223,7 @@ void PhysicsWorld::Diff() {
         } else if (!p.ending) {
             p.ending = true;
             ContactEvent ev;
-            ev.key = p.key;
+            ev.key = m_PairTable.Keys()[d];
             ev.a = p.a;
             ev.b = p.b;
             ev.genA = p.genA;

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Lanes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -289,17 +289,6 @@ void PhysicsWorld::WriteBackCrowd() {
     }
 }
 
-namespace {
-// Four float lanes through the compiler's vector extension (SSE, NEON).
-typedef float F4 __attribute__((vector_size(16)));
-typedef int32_t I4 __attribute__((vector_size(16)));
-inline F4 Splat(float x) { return F4{x, x, x, x}; }
-inline F4 Lanes(const float* p) {
-    F4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-} // namespace
 
 // Every member against every trigger's box in one pass over the members'
 // positions, four boxes at a time: a level has a few triggers, most of them
@@ -334,8 +323,8 @@ void PhysicsWorld::SweepCrowdTriggers() {
         const F4 hix = Splat(p.x + r), hiy = Splat(p.y + r), hiz = Splat(p.z + r);
         for (size_t g = 0; g < groups; ++g) {
             const float* box = &m_TriggerBoxes[g * 24];
-            const I4 in = (hix >= Lanes(box)) & (hiy >= Lanes(box + 4)) & (hiz >= Lanes(box + 8)) &
-                          (lox <= Lanes(box + 12)) & (loy <= Lanes(box + 16)) & (loz <= Lanes(box + 20));
+            const I4 in = (hix >= Load(box)) & (hiy >= Load(box + 4)) & (hiz >= Load(box + 8)) &
+                          (lox <= Load(box + 12)) & (loy <= Load(box + 16)) & (loz <= Load(box + 20));
             if (!(in[0] | in[1] | in[2] | in[3])) continue;
             for (size_t l = 0; l < 4; ++l)
                 if (in[l]) m_CrowdBoxHits[g * 4 + l].push_back(i);
@@ -354,43 +343,15 @@ void PhysicsWorld::DetectCrowdTriggers(int ti) {
     ShapeRef tr{&t.dims, t.shape, tpose, t.object.get()};
     // Members are spheres on their body's centre, with the radius in the
     // crowd's arrays: against a box, sphere or capsule trigger the exact test
-    // runs on those arrays alone (the same test as Overlaps).
+    // runs on those arrays alone.
     const ShapeDims& td = t.dims;
-    const bool simple = !td.concave && (td.kind == ShapeDesc::BOX || td.kind == ShapeDesc::SPHERE ||
-                                        td.kind == ShapeDesc::CAPSULE);
-    const btVector3 he = td.halfExtents;
     // Members that pass stay at the front of the list, in order.
     size_t kept = 0;
     for (int i : hitsInBox) {
         const int cs = m_Crowd.collider[size_t(i)];
         if (cs < 0 || t.body == m_Crowd.body[size_t(i)] || !(m_Crowd.group[size_t(i)] & tmask)) continue;
-        if (simple) {
-            const Vector3& p = m_Crowd.position[size_t(i)];
-            const btVector3 c(p.x, p.y, p.z);
-            const float r = m_Crowd.radius[size_t(i)];
-            bool inside = false;
-            switch (td.kind) {
-            case ShapeDesc::SPHERE: {
-                float rr = r + td.radius;
-                inside = (c - tpose.getOrigin()).length2() <= rr * rr;
-                break;
-            }
-            case ShapeDesc::BOX: {
-                btVector3 local = tpose.invXform(c);
-                btVector3 q(std::clamp(local.x(), -he.x(), he.x()), std::clamp(local.y(), -he.y(), he.y()),
-                            std::clamp(local.z(), -he.z(), he.z()));
-                inside = (local - q).length2() <= r * r;
-                break;
-            }
-            default: {
-                btVector3 local = tpose.invXform(c);
-                btVector3 q(0, 0, 0);
-                q[td.axis] = std::clamp(local[td.axis], -td.halfHeight, td.halfHeight);
-                float rr = r + td.radius;
-                inside = (local - q).length2() <= rr * rr;
-                break;
-            }
-            }
+        bool inside = false;
+        if (!td.concave && SphereOverlaps(ToBt(m_Crowd.position[size_t(i)]), m_Crowd.radius[size_t(i)], td, tpose, inside)) {
             if (inside) hitsInBox[kept++] = i;
             continue;
         }
@@ -409,20 +370,10 @@ void PhysicsWorld::DetectCrowdTriggers(int ti) {
     for (size_t k = 0; k < hits; ++k) {
         if (k + AHEAD < hits)
             if (size_t h = size_t(m_Crowd.triggerHint[size_t(hitsInBox[k + AHEAD])][0]); h < m_PairTable.Size())
-                __builtin_prefetch(m_PairTable.KeyAt(h));
-        MarkCrowdTriggerHit(ts, hitsInBox[k]);
+                __builtin_prefetch(m_PairTable.Keys() + h);
+        const int member = hitsInBox[k];
+        MarkTriggerHit(ts, m_Crowd.collider[size_t(member)], m_Crowd.triggerHint[size_t(member)]);
     }
-}
-
-void PhysicsWorld::MarkCrowdTriggerHit(int ts, int member) {
-    const int single = m_Crowd.collider[size_t(member)];
-    std::array<int, 2>& hint = m_Crowd.triggerHint[size_t(member)];
-    const uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
-    for (int h : hint)
-        if (m_PairTable.Touch(size_t(h), key, m_Stamp)) return;
-    const int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
-    hint[1] = hint[0];
-    hint[0] = idx;
 }
 
 void PhysicsWorld::ReportCrowdTouches() {

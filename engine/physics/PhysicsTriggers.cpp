@@ -19,6 +19,35 @@
 
 namespace engine::detail {
 
+bool PhysicsWorld::SphereOverlaps(const btVector3& c, float r, const ShapeDims& o, const btTransform& pose,
+                                  bool& touches) {
+    switch (o.kind) {
+    case ShapeDesc::SPHERE: {
+        const float rr = r + o.radius;
+        touches = (c - pose.getOrigin()).length2() <= rr * rr;
+        return true;
+    }
+    case ShapeDesc::BOX: {
+        const btVector3 local = pose.invXform(c);
+        const btVector3& he = o.halfExtents;
+        const btVector3 q(std::clamp(local.x(), -he.x(), he.x()), std::clamp(local.y(), -he.y(), he.y()),
+                          std::clamp(local.z(), -he.z(), he.z()));
+        touches = (local - q).length2() <= r * r;
+        return true;
+    }
+    case ShapeDesc::CAPSULE: {
+        const btVector3 local = pose.invXform(c);
+        btVector3 q(0, 0, 0);
+        q[o.axis] = std::clamp(local[o.axis], -o.halfHeight, o.halfHeight);
+        const float rr = r + o.radius;
+        touches = (local - q).length2() <= rr * rr;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool PhysicsWorld::Overlaps(const ShapeRef& a, const ShapeRef& b) {
     const ShapeDims& da = *a.dims;
     const ShapeDims& db = *b.dims;
@@ -27,32 +56,8 @@ bool PhysicsWorld::Overlaps(const ShapeRef& a, const ShapeRef& b) {
         const ShapeRef* o = &b;
         if (db.kind == ShapeDesc::SPHERE && da.kind != ShapeDesc::SPHERE) std::swap(s, o);
         if (s->dims->kind == ShapeDesc::SPHERE) {
-            const btVector3& c = s->pose.getOrigin();
-            float r = s->dims->radius;
-            switch (o->dims->kind) {
-            case ShapeDesc::SPHERE: {
-                float rr = r + o->dims->radius;
-                return (c - o->pose.getOrigin()).length2() <= rr * rr;
-            }
-            case ShapeDesc::BOX: {
-                btVector3 local = o->pose.invXform(c);
-                const btVector3& he = o->dims->halfExtents;
-                btVector3 q(std::clamp(local.x(), -he.x(), he.x()), std::clamp(local.y(), -he.y(), he.y()),
-                            std::clamp(local.z(), -he.z(), he.z()));
-                return (local - q).length2() <= r * r;
-            }
-            case ShapeDesc::CAPSULE: {
-                btVector3 local = o->pose.invXform(c);
-                int ax = o->dims->axis;
-                float h = o->dims->halfHeight;
-                btVector3 q(0, 0, 0);
-                q[ax] = std::clamp(local[ax], -h, h);
-                float rr = r + o->dims->radius;
-                return (local - q).length2() <= rr * rr;
-            }
-            default:
-                break;
-            }
+            bool touches = false;
+            if (SphereOverlaps(s->pose.getOrigin(), s->dims->radius, *o->dims, o->pose, touches)) return touches;
         }
         btVoronoiSimplexSolver simplex;
         btGjkEpaPenetrationDepthSolver epa;
@@ -154,7 +159,7 @@ void PhysicsWorld::DetectTriggers() {
             if (co->getUserIndex2() == KIND_BODY)
                 if (intptr_t single = reinterpret_cast<intptr_t>(co->getUserPointer()) - 1; single >= 0)
                     if (size_t h = size_t(m_Colliders[size_t(single)].pairHint[0]); h < m_PairTable.Size())
-                        __builtin_prefetch(m_PairTable.KeyAt(h));
+                        __builtin_prefetch(m_PairTable.Keys() + h);
         for (const btCollisionObject* co : m_Candidates) {
             bool isBody = co->getUserIndex2() == KIND_BODY;
             // A single-collider body (a kernel) carries its slot + 1; the
@@ -166,7 +171,7 @@ void PhysicsWorld::DetectTriggers() {
                     continue;
                 ColliderEntry& c = m_Colliders[size_t(single)];
                 ShapeRef cr{&c.dims, c.shape, co->getWorldTransform(), nullptr};
-                if (Overlaps(tr, cr)) MarkTriggerHit(ts, single);
+                if (Overlaps(tr, cr)) MarkTriggerHit(ts, single, c.pairHint);
                 continue;
             }
             m_CandidateSlots.clear();
@@ -190,15 +195,15 @@ void PhysicsWorld::DetectTriggers() {
     }
 }
 
-void PhysicsWorld::MarkTriggerHit(int ts, int single) {
-    // A kernel stays in the same one or two triggers for many steps.
-    ColliderEntry& c = m_Colliders[size_t(single)];
-    uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
-    for (int h : c.pairHint)
+// A kernel stays in the same one or two triggers for many steps: its last
+// two pairs (dense indices, checked by key) are tried before the table.
+void PhysicsWorld::MarkTriggerHit(int ts, int single, std::array<int, 2>& hint) {
+    const uint64_t key = PairTable::Key(uint32_t(ts), uint32_t(single));
+    for (int h : hint)
         if (m_PairTable.Touch(size_t(h), key, m_Stamp)) return;
-    int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
-    c.pairHint[1] = c.pairHint[0];
-    c.pairHint[0] = idx;
+    const int idx = MarkPair(uint32_t(ts), uint32_t(single), true, nullptr, -1);
+    hint[1] = hint[0];
+    hint[0] = idx;
 }
 
 } // namespace engine::detail

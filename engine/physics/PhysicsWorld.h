@@ -52,7 +52,7 @@ struct ColliderEntry {
     // Read for every trigger candidate: kept together at the front.
     ShapeDims dims;
     btCollisionShape* shape = nullptr;
-    int pairHint[2] = {-1, -1};  // recent trigger pairs (dense indices, checked by key)
+    std::array<int, 2> pairHint{-1, -1};  // recent trigger pairs (dense indices, checked by key)
     Collider* collider = nullptr;
     uint32_t generation = 0;
     int body = -1;          // owning body slot, -1 when static
@@ -222,8 +222,7 @@ private:
     void RaycastCrowd(const Ray& ray, float length, uint32_t mask, RaycastHit* best, std::vector<RaycastHit>* all,
                       int onlySlot);
     int OverlapCrowd(const Vector3& center, float radius, uint32_t mask, std::vector<Collider*>* out, bool stopAtFirst);
-    void MarkTriggerHit(int ts, int single);
-    void MarkCrowdTriggerHit(int ts, int member);
+    void MarkTriggerHit(int ts, int single, std::array<int, 2>& hint);
     uint8_t ListenersOf(uint32_t slot) const;
     CrowdSolver::Tuning CrowdTuning() const;
     void DetectTriggers();
@@ -238,6 +237,9 @@ private:
     Rigidbody* BodyOf(uint32_t slot) const;
     int MarkPair(uint32_t a, uint32_t b, bool trigger, const btPersistentManifold* manifold, int slotOfBody0,
                  const CrowdTouch* touch = nullptr);
+    // A sphere against a sphere, box or capsule: false for other shapes,
+    // else whether they touch in `touches`.
+    static bool SphereOverlaps(const btVector3& c, float r, const ShapeDims& o, const btTransform& pose, bool& touches);
     bool Overlaps(const ShapeRef& a, const ShapeRef& b);
     Collider* ResolveCollider(const btCollisionObject* co, int childIndex, int* slotOut = nullptr) const;
     void CollectColliders(const btCollisionObject* co, std::vector<int>& out) const;
