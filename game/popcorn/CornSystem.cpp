@@ -163,16 +163,14 @@ void CornSystem::FixedUpdate() {
 
 void CornSystem::Step(size_t i, float dt) {
     // Held for the whole step, as the kernel's own step held itself: a
-    // callback may take it out of the system meanwhile.
+    // callback may take it out of the system meanwhile. Its line is loaded
+    // here, so its own fields decide whether it heats.
     Corn& c = *m_Corns[i];
     const Transform& t = *m_Transforms[i];
-    const uint8_t state = m_States[i];
-    bool heating = state & HEATING;
-    if (state & SWITCHING) {
+    if (m_States[i] & SWITCHING) {
         if (c.m_ColliderOff.Tick(dt) && c.cornCol) c.cornCol->SetEnabled(false);
         if (c.m_ColliderOn.Tick(dt) && c.cornCol) c.cornCol->SetEnabled(true);
         c.Sync();
-        heating = true;  // the line is here: the fields decide below
     }
     if (t.Position().y <= m_KillY[i]) {
         c.activated = false;
@@ -182,7 +180,7 @@ void CornSystem::Step(size_t i, float dt) {
         engine::Destroy(c.GetGameObject());
         return;
     }
-    if (heating && c.activated && !c.pop) {
+    if (c.activated && !c.pop) {
         c.timer = Mathf::MoveTowards(c.timer, c.actualTime, dt);
         if (c.timer >= c.actualTime) {
             c.activated = false;
